@@ -34,16 +34,16 @@ OrbitPosition compute_orbit_position(const OrbitShape& shape, int month) {
         // Rounding alone can carry this a few units of 1e-8 past 1.
         sine = clamp_unit(rho * sin_theta / d);
     }
-    float p = to_float(std::asin(sine));
+    float position_rad = to_float(std::asin(sine));
     // The star lies 2e from the empty focus toward the periastron direction.
     if (rho * cos_theta < -2.0 * e) {
-        p = to_float(3.1416 - p);
+        position_rad = to_float(3.1416 - position_rad);
     }
-    if (p < 0.0f) {
-        double radians = p;
-        p = to_float(radians + 6.2832f);
+    if (position_rad < 0.0f) {
+        double negative_rad = position_rad;
+        position_rad = to_float(negative_rad + 6.2832f);
     }
-    double radians = p;
+    double radians = position_rad;
     position.position_angle_deg = to_float(radians * degrees_per_radian);
     return position;
 }

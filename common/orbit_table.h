@@ -41,7 +41,8 @@ OrbitPosition compute_orbit_position(const OrbitShape& shape, int month);
 float compute_month_declination(float position_angle_deg, float precession_deg,
                                 float inclination_deg);
 
-// The table's header line and its row for one month.
+// The orbit position table of a results file: a header line, then one row per month with the
+// time in years, the distance in AU and the position in degrees.
 void write_orbit_table_header(TextReportFile& file);
 void write_orbit_table_row(TextReportFile& file, const OrbitShape& shape, int month,
                            const OrbitPosition& position);
