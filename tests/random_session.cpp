@@ -83,7 +83,7 @@ std::string generic_answer(const std::string& category, std::mt19937& rng) {
     if (category == "tiny")
         return pick(0, 1) ? "1e-30" : "0.00001";
     if (category == "letters") {
-        const char* letters[] = {"abc", "12abc", "e5", ".", "-", "0x1A", "nan", "inf"};
+        const char* letters[] = {"abc", "12abc", "e5", ".", "-", "0x1A", "nano", "infinity"};
         return letters[pick(0, 7)];
     }
     if (category == "empty")
