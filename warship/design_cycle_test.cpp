@@ -61,5 +61,33 @@ TEST(RevisionMenu, BeltExtentOnlyDoesNotOfferTheBatteryArmour) {
     EXPECT_EQ(d.broadside_lb, 10000.0f);
 }
 
+TEST(RevisionMenu, NewDimensionsShowTheCurrentOnesAndTheNewHullForm) {
+    ShipDesign d = adjusted_design();
+    d.ship_name = "Test";
+    d.hull.length_ft = 590.4f;
+    d.hull.beam_ft = 82.0f;
+    d.hull.draught_ft = 27.88f;
+    d.hull.block_coefficient = 0.55f;
+    d.hull.normal_displacement = 21210.34f;
+    UnadjustedWeights unadjusted{10000.0f, 1000.0f};
+    common::ScriptedConsole sc("y\n100\n12\n4\n0.45\ny\nn\nn\nn\nn\n");
+    run_revision_menu(sc.con, d, unadjusted);
+    const std::string head =
+        "\n\n\n\n"
+        "          To revise hull dimensions \n"
+        "          or block coefficient, type 'y': y\n\n"
+        "          Current dimensions: 180.0 x 25.0 x 8.5 \n"
+        "                Displacement, 21210 tonnes; 0.55 block coefficient \n\n\n"
+        "Enter new dimensions: \n\n"
+        "     Length:      Beam:      Depth: ";
+    EXPECT_EQ(sc.output().substr(0, head.size()), head);
+    EXPECT_NE(sc.output().find("Submergence 709 tonnes/metre \n\n\n"
+                               "          To change construction date"),
+              std::string::npos);
+    EXPECT_NEAR(d.hull.normal_displacement, 2177.746f, 0.001);
+    // Only the hull changes; the armament stays as its own steps left it.
+    EXPECT_EQ(d.broadside_lb, 10000.0f);
+}
+
 }  // namespace
 }  // namespace warship
