@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/console.h"
+#include "warship/ship_design.h"
+
+namespace warship {
+
+void enter_battery_armor(common::Console& con, ShipDesign& d);
+
+// The battery armour weights again from the stored thicknesses and flags, without prompts.
+void recompute_battery_armor(common::Console& con, ShipDesign& d);
+
+void print_current_battery_armor(common::Console& con, const ShipDesign& d);
+
+// Hull plus battery armour, printed when it reaches half a ton.
+void compute_armor_total(common::Console& con, ShipDesign& d);
+
+}  // namespace warship
