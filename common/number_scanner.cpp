@@ -156,11 +156,10 @@ std::optional<long long> scan_integer(CharSource& src) {
     }
     long long value = 0;
     auto accumulate = [&](int digit, int base) {
-        if (value < limit) {
+        if (value > (limit - digit) / base) {
+            value = limit;
+        } else {
             value = value * base + digit;
-            if (value > limit) {
-                value = limit;
-            }
         }
     };
     if (c == '0') {
