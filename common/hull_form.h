@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 namespace common {
 
 // Hull figures shared by the warship and galley programs, in model units (feet, long tons).
@@ -17,5 +19,19 @@ struct HullForm {
     // The factor of v^4 in the power model.
     float wave_coefficient = 0;
 };
+
+// Long tons of water displaced by the hull's dimensions and block coefficient.
+double compute_normal_displacement(const HullForm& hull);
+
+// Square feet of hull under water; needs a positive draught.
+double compute_wetted_surface_sq_ft(const HullForm& hull);
+
+// Displacement to the power 0.6667 over the length, before the sharpness is applied; needs a
+// positive length.
+double compute_wave_factor(const HullForm& hull, std::ostream& err);
+
+// Length in metres over the displacement's cube root (taken as the power 0.333); 0 for a
+// displacement of 0.
+double compute_m_figure(const HullForm& hull, std::ostream& err);
 
 }  // namespace common

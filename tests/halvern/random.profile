@@ -1,0 +1,13 @@
+answer 6 y
+answer 6 n
+answer 3 x
+answer 4 200
+answer 3 25
+answer 2 8.5
+answer 3 0.55
+answer 1 0.9
+answer 2 1880
+answer 2 1905
+answer 2 1915
+answer 2 1935
+answer 1 no-such-ship.dat
