@@ -41,6 +41,13 @@ float find_speed_for_power(const HullForm& hull, const PowerSpeedConstants& cons
         while (power > target_power_hp && step_speed(state.speed_kn, -constants.speed_step_kn)) {
             power = compute_power_at_speed(hull, constants.shaft_power_factor, state, err);
         }
+    } else if (hull.wave_coefficient == 0.0f && hull.wetted_surface == 0.0f && power == 0.0f &&
+               power < target_power_hp) {
+        // A hull that needs no power at any speed never meets the target: the search runs to
+        // where single precision stops the speed, and only the stepping need be done.
+        while (step_speed(state.speed_kn, constants.speed_step_kn)) {
+        }
+        compute_power_at_speed(hull, constants.shaft_power_factor, state, err);
     } else {
         while (power < target_power_hp && step_speed(state.speed_kn, constants.speed_step_kn)) {
             power = compute_power_at_speed(hull, constants.shaft_power_factor, state, err);

@@ -131,6 +131,9 @@ TEST(FindSpeedForPower, EndsWhereAStepNoLongerMovesTheSpeed) {
         {make_hull(0.0f, 0.0f), {1.8, 1.0e8, 0.005}, 1000.0f, 1.0e8f},
         {make_hull(0.35f, 420.0f), {1.8, 1.0e8, 0.005}, 1000.0f, 1.0e8f},
         {make_hull(0.0f, 0.0f), {1.8, 131072.0, 0.005}, 1000.0f, 131072.0f},
+        // From 24 knots: below 131072 a step still moves the speed by one unit of the last
+        // place; from there on half a unit exceeds 0.005.
+        {make_hull(0.0f, 0.0f), warship_constants, 1000.0f, 131072.0f},
     };
     for (const Case& c : cases) {
         Running r;
