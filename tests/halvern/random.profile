@@ -11,3 +11,5 @@ answer 2 1905
 answer 2 1915
 answer 2 1935
 answer 1 no-such-ship.dat
+cap 0 nan
+cap 0 inf
