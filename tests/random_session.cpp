@@ -2,6 +2,7 @@
 // empty lines and random keys, ending with end of input. Every run must end in time with status 8
 // or 1 and never print a non-finite figure.
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: random_session PROGRAM PROFILE|- RUNS [FIRST_SEED] [TIMEOUT_S]\n";
         return 2;
     }
-    std::string program = argv[1];
+    std::string program = std::filesystem::absolute(argv[1]).string();
     Profile profile = read_profile(argv[2]);
     int runs = std::stoi(argv[3]);
     unsigned first_seed = argc > 4 ? static_cast<unsigned>(std::stoul(argv[4])) : 1u;
@@ -173,8 +174,7 @@ int main(int argc, char** argv) {
         } else if (shows_non_finite(result.out)) {
             fault = "printed a non-finite figure";
         }
-        if (!fault.empty()) {
-            ++failures;
+        if (!fault.empty() && ++failures <= 3) {
             std::cerr << "seed " << seed << ": " << fault << "\n--- script ---\n"
                       << script.substr(0, 4000) << "--- error output ---\n"
                       << result.err.substr(0, 3000) << "\n";

@@ -11,5 +11,13 @@ answer 2 1905
 answer 2 1915
 answer 2 1935
 answer 1 no-such-ship.dat
-cap 0 nan
-cap 0 inf
+answer 2 30.48
+answer 2 7.62
+answer 2 25.4
+answer 2 60000
+answer 2 12000
+answer 2 1885
+answer 2 1925
+answer 2 4
+answer 2 2
+answer 1 0
