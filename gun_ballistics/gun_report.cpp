@@ -95,20 +95,6 @@ void write_armor_heading(const UnitSet& units, const TargetArmor& target, float 
                 static_cast<double>(muzzle_cm) / units.penetration_cm_per_unit);
 }
 
-// The highest whole number of steps at or below the penetration. The count stops once a step no
-// longer changes the threshold, which only a penetration far beyond any plate can reach.
-float find_belt_threshold(float penetration_cm, double step_cm) {
-    float threshold = 0.0f;
-    while (static_cast<double>(threshold) + step_cm <= static_cast<double>(penetration_cm)) {
-        float next = to_float(static_cast<double>(threshold) + step_cm);
-        if (next == threshold) {
-            break;
-        }
-        threshold = next;
-    }
-    return threshold;
-}
-
 struct ArmorTableState {
     float belt_threshold_cm = 0.0f;
     float deck_threshold_cm = 0.0f;
@@ -194,6 +180,20 @@ ArmorTableState write_armor_table(common::Console& con, const UnitSet& units,
 }
 
 }  // namespace
+
+// The count stops once a step no longer changes the threshold, which only a penetration far
+// beyond any plate can reach.
+float find_belt_threshold(float penetration_cm, double step_cm) {
+    float threshold = 0.0f;
+    while (static_cast<double>(threshold) + step_cm <= static_cast<double>(penetration_cm)) {
+        float next = to_float(static_cast<double>(threshold) + step_cm);
+        if (next == threshold) {
+            break;
+        }
+        threshold = next;
+    }
+    return threshold;
+}
 
 void write_gun_report_body(common::Console& con, const UnitSet& units, GunProgramState& state,
                            const std::string& gun_designation, common::TextReportFile& file) {

@@ -7,6 +7,9 @@
 
 namespace gun_ballistics {
 
+// The highest whole number of steps at or below the penetration, in centimetres.
+float find_belt_threshold(float penetration_cm, double step_cm);
+
 // Writes the gun's data, its range table, the penetration at the muzzle, the armour table of the
 // elevation sweep and the maximum range into an open file; a dot on the screen for every sweep
 // shot. Fires its shots silently through the shot state.

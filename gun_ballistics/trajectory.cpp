@@ -11,8 +11,6 @@ namespace gun_ballistics {
 
 using common::to_float;
 
-namespace {
-
 void print_trace_line(common::Console& con, const UnitSet& units, const ShotState& shot) {
     con.print(" ");
     con.printf("%5.1f sec: ", shot.step_count / 10.0);
@@ -34,6 +32,8 @@ void print_trace_line(common::Console& con, const UnitSet& units, const ShotStat
         con.print(units.trace_zero_range);
     }
 }
+
+namespace {
 
 void print_shot_results(common::Console& con, const UnitSet& units, const ShotState& shot) {
     con.print("\n\n");

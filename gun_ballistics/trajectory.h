@@ -21,6 +21,9 @@ void step_trajectory(common::Console& con, const UnitSet& units, const GunDesign
 // one uses the elevation already set and prints nothing.
 void fire_shot(common::Console& con, const UnitSet& units, GunProgramState& state);
 
+// One line of the flight's trace: time, deceleration, speed, angle, altitude and range.
+void print_trace_line(common::Console& con, const UnitSet& units, const ShotState& shot);
+
 // True when the flight was cut off at max_flight_steps before it came down.
 bool is_flight_cut_off(const ShotState& shot);
 
