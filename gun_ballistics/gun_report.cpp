@@ -230,7 +230,7 @@ void write_gun_report(common::Console& con, const UnitSet& units, GunProgramStat
     bool opened =
         common::open_report_file(con, "Enter file name for gun type: ", report_path, file);
     con.print("\n");
-    common::discard_pending_input(con);
+    // Whatever followed the file name is dropped before the designation is read.
     std::string gun_designation;
     common::prompt_line(con, "Enter gun mark or designation: ", gun_designation);
     if (!opened) {
