@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
 #include "common/console.h"
 
 namespace space_warfare {
+
+// Number of one-millimetre rings in a barrel of the given length in metres (32-bit, saturating).
+std::int32_t compute_ring_count(float barrel_length_m);
 
 // A coilgun stepped ring by ring: rate of fire, acceleration, velocity and energy.
 // Returns 1 to run again, 0 to go back to the menu.
