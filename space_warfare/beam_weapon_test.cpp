@@ -78,6 +78,18 @@ const BeamCase beam_cases[] = {
       "     Pulse 'impact' energy     =   100.00 megajoules \n"
       "                               =    47.62 lbs TNT \n\n\n"},
      true},
+    {"a flash of exactly 2500 K is not hot enough",
+     "n\n0.0528249964\n10\n500\n100\n1000\n0\nx\n",
+     {"     Flash heating of surface heated by beam, 2500 deg K \n\n"
+      "          (2.54 grams heated) \n\n\n" +
+      closing},
+     false},
+    {"just above 2500 K",
+     "n\n0.05283\n10\n500\n100\n1000\n0\nx\n",
+     {"     Flash heating of surface heated by beam, 2500 deg K \n\n",
+      "     Pulse 'impact' energy     =     0.05 megajoules \n"
+      "               = less than one oz (~30 g) TNT \n\n\n"},
+     true},
     {"negative distance taken as typed",
      "n\n1\n10\n500\n100\n-1000\n0\nx\n",
      {"     Minimum focused beam diameter at target: -0.32 meters \n\n",
