@@ -120,6 +120,10 @@ const KineticCase kinetic_cases[] = {
       "     or has an 'open' structure, enter 'y': \n\n\n"
       "     Average number of hits: 5.9 \n\n\n"},
      0},
+    {"exactly one expected hit among many fragments",
+     "n\n1000\n10\nn\n100\n1\n50\ny\n1\n1\nn\n\nx\n",
+     {"     Average number of hits: 1.0 \n\n\n"},
+     0},
     {"probability of a hit",
      "n\n1000\n10\nn\n1000\n100\n100\ny\n100\n20\ny\n\nx\n",
      {"     Average probability of a hit: 15 percent \n\n\n"},
