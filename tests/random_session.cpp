@@ -1,6 +1,11 @@
 // Seeded random sessions: scripts mixing ordinary values, zero, negatives, huge values, letters,
 // empty lines and random keys, ending with end of input. Every run must end in time with status 8
 // or 1 and never print a non-finite figure.
+//
+// A profile shapes the mix, a line each: "answer <weight> <text>" mixes in an answer line,
+// "cap <n> <text>" allows that line at most n times a script, "mix <weight> <category>" sets the
+// weight of a generic category (ordinary, integer, zero, negative, huge, tiny, letters, empty, key,
+// exit, long, words).
 #include <cctype>
 #include <filesystem>
 #include <fstream>
