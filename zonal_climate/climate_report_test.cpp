@@ -1,6 +1,7 @@
 #include "zonal_climate/climate_report.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 #include <sstream>
@@ -13,7 +14,10 @@ namespace {
 
 // What the writer puts in a results file, read back as text (CR LF as "\n").
 std::string written(const std::function<void(common::TextReportFile&)>& write) {
-    std::string path = testing::TempDir() + "climate_report_test.txt";
+    // ctest runs the tests of this file side by side: each has a file of its own.
+    std::string path = testing::TempDir() + "zonal_climate_" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                       std::to_string(::getpid()) + ".txt";
     std::ostringstream err;
     {
         common::TextReportFile file;

@@ -1,6 +1,7 @@
 #include "zonal_climate/planet_pass.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -78,7 +79,10 @@ struct PassResult {
 };
 
 PassResult run_pass(const std::string& script) {
-    std::string path = testing::TempDir() + "planet_pass_test.txt";
+    // ctest runs the tests of this file side by side: each has a file of its own.
+    std::string path = testing::TempDir() + "zonal_climate_" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                       std::to_string(::getpid()) + ".txt";
     std::remove(path.c_str());
     PassResult result;
     result.program = std::make_unique<ClimateProgram>();
