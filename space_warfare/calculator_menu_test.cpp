@@ -44,9 +44,8 @@ TEST(CalculatorMenu, DispatchesKeysOfEitherCase) {
         {"\nq\nx\n", banner + menu + "No such option - try again! \n\n" + menu + farewell},
         {"n\nz\n\nx\n", banner + menu + "No such option - try again! \n\n" + menu +
                             "No such option - try again! \n\n" + menu + farewell},
-        // Entries whose pages and generator come later return at once.
-        {"n\na\nA\ni\nI\nx\n", banner + menu + "\n\n\n" + menu + "\n\n\n" + menu + "\n\n\n" + menu +
-                                   "\n\n\n" + menu + farewell},
+        // The notes entry, whose pages come later, returns at once.
+        {"n\ni\nI\nx\n", banner + menu + "\n\n\n" + menu + "\n\n\n" + menu + farewell},
     };
     for (const MenuCase& c : cases) {
         common::ScriptedConsole sc(c.script);
@@ -70,6 +69,8 @@ const GeneratorKey generator_keys[] = {
     {'B', "n\n1\n10\n500\n100\n1000\n0\nx\n", "Beam weapon specification generator: \n\n\n"},
     {'n', "n\n1\n1\n\n10\nx\n", "Nuclear warhead specification generator: \n\n\n"},
     {'N', "n\n1\n1\n\n10\nx\n", "Nuclear warhead specification generator: \n\n\n"},
+    {'a', "n\nn\nn\n1000\n10\n90\n0\nx\n", "Armor protection specification generator: \n\n\n"},
+    {'A', "n\ny\n16\ny\n1740\n10\nx\n", "Armor protection specification generator: \n\n\n"},
     {'f', "n\nn\n1000\nn\n1500\nn\n0\nn\nx\n",
      "Scan / track / fire control specification generator: \n\n\n"},
     {'F', "n\nn\n1000\nn\n1500\nn\n0\nn\nx\n",
