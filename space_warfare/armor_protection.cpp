@@ -16,6 +16,9 @@ namespace {
 
 constexpr double cm_per_inch = 2.54;
 constexpr double degrees_per_radian = 57.3;
+constexpr double lb_per_kg = 2.204;
+constexpr double fps_per_kms = 3280.0;
+constexpr double super_heavy_factor = 1.31836;
 constexpr double light_speed_kms = 300000.0;
 constexpr double light_speed_squared_m2s2 = 3.0e8 * 3.0e8;
 // What a beam or burst heats its ablated layer to, per unit of mass equivalent and ablated mass.
@@ -111,22 +114,22 @@ void run_naval_shell_path(common::Console& con, ImpactorState& s) {
     con.print("\n\n\n");
     float caliber_in = 0.0f;
     prompt_value(con, "Enter caliber of shell (inches): ", caliber_in);
-    const double caliber = caliber_in;
-    float shell_weight_lb = common::to_float(caliber * caliber * caliber / 2.0);
+    float shell_weight_lb = standard_shell_weight(caliber_in);
     if (common::is_yes_key(
             common::choice_prompt(con,
                                   "For American super-heavy shell, enter 'y' \n"
                                   "     (Any other for typical WW I era shell): "))) {
-        shell_weight_lb = common::to_float(static_cast<double>(shell_weight_lb) * 1.31836);
+        shell_weight_lb =
+            common::to_float(static_cast<double>(shell_weight_lb) * super_heavy_factor);
     }
     con.print("\n\n");
     con.printf("     Mass of shell, %4.2f lbs \n\n", static_cast<double>(shell_weight_lb));
-    s.mass_kg = common::to_float(static_cast<double>(shell_weight_lb) / 2.204);
-    s.radius_cm = common::to_float(caliber / 2.0 * cm_per_inch);
+    s.mass_kg = common::to_float(static_cast<double>(shell_weight_lb) / lb_per_kg);
+    s.radius_cm = common::to_float(static_cast<double>(caliber_in) / 2.0 * cm_per_inch);
 
     float velocity_fps = 0.0f;
     prompt_value(con, "Enter impact velocity (feet per second): ", velocity_fps);
-    s.velocity_kms = common::to_float(static_cast<double>(velocity_fps) / 3280.0);
+    s.velocity_kms = common::to_float(static_cast<double>(velocity_fps) / fps_per_kms);
     con.printf("     Velocity = %5.3f km/sec \n\n", static_cast<double>(s.velocity_kms));
 
     s.energy_j = common::to_float(kinetic_energy_j(s.mass_kg, s.velocity_kms));
@@ -300,6 +303,11 @@ const GeneratorFrame armor_protection_frame{
     "Type 'x' to exit armor protection specification sequence \n"};
 
 }  // namespace
+
+float standard_shell_weight(float caliber_in) {
+    const double caliber = caliber_in;
+    return common::to_float(caliber * caliber * caliber / 2.0);
+}
 
 float heating_temperature_k(float velocity_kms) {
     const double v = velocity_kms;

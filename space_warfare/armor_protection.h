@@ -10,6 +10,9 @@ namespace space_warfare {
 // The armour needed to stop one hit; returns 1 to run again, 0 to go back to the menu.
 std::int16_t run_armor_protection_generator(common::Console& con);
 
+// Weight in pounds of a typical shell of caliber_in inches.
+float standard_shell_weight(float caliber_in);
+
 // Heating temperature in K of an impact at velocity_kms, before its adjustment.
 float heating_temperature_k(float velocity_kms);
 

@@ -362,6 +362,7 @@ TEST(ArmorProtection, NotesOfferAndRepeat) {
 }
 
 TEST(ArmorProtection, DerivedFigures) {
+    EXPECT_FLOAT_EQ(standard_shell_weight(16.0f), 2048.0f);
     EXPECT_FLOAT_EQ(heating_temperature_k(10.0f), 6025.0f);
     EXPECT_FLOAT_EQ(momentum_index(1225.0f, 0.5305f), 1.0f);
     EXPECT_FLOAT_EQ(ablated_mass_kg(5642.0f), 779.63329f);

@@ -6,6 +6,7 @@
 #include "common/dialogue.h"
 #include "common/saturate.h"
 #include "space_warfare/armor_penetration.h"
+#include "space_warfare/armor_stoving.h"
 #include "space_warfare/generator_frame.h"
 
 namespace space_warfare {
@@ -13,6 +14,8 @@ namespace space_warfare {
 namespace {
 
 constexpr double cm_per_inch = 2.54;
+constexpr double lb_per_kg = 2.204;
+constexpr double feet_per_metre = 3.28;
 
 bool has_plate(const ImpactorState& s) {
     return s.bursting_plate_thickness != 0.0f;
@@ -99,7 +102,8 @@ void spread_fireball(common::Console& con, ImpactorState& s) {
 
     common::prompt_real(con, "Enter depth of void behind bursting plate (meters): ", s.void_depth);
     con.print("\n");
-    con.printf("     Depth of void = %4.2f feet \n\n", static_cast<double>(s.void_depth) * 3.28);
+    con.printf("     Depth of void = %4.2f feet \n\n",
+               static_cast<double>(s.void_depth) * feet_per_metre);
 
     s.fireball_radius =
         common::to_float(divide_or_stop(expansion, inward + expansion, "Zero fireball velocity") *
@@ -130,18 +134,6 @@ void spread_fireball(common::Console& con, ImpactorState& s) {
     con.print("\n\n");
 }
 
-void print_thickness(common::Console& con, const char* label, const char* plate_label,
-                     const ImpactorState& s, double thickness_cm) {
-    con.print(label);
-    con.printf("%4.2f inches (%4.2f cm) \n", thickness_cm / cm_per_inch, thickness_cm);
-    if (shows_plate(s)) {
-        const double total = thickness_cm + static_cast<double>(s.bursting_plate_thickness);
-        con.print(plate_label);
-        con.printf("%4.2f inches ", total / cm_per_inch);
-        con.printf("(%4.2f cm) \n", total);
-    }
-}
-
 void penetrate_armor(common::Console& con, ImpactorState& s) {
     const double m = s.mass_kg;
     s.equivalent_armor_radius = common::to_float(9.852 * common::checked_sqrt(m, con.err()) *
@@ -169,8 +161,8 @@ void penetrate_armor(common::Console& con, ImpactorState& s) {
     }
     if (!has_plate(s)) {
         // The impactor's heat spreads into the plug.
-        const double th = s.armor_thickness_cm;
-        const float plug_mass_kg = common::to_float(3.1416 * plug * plug * th * 7.8 / 1000.0);
+        const float plug_mass_kg = common::to_float(
+            3.1416 * plug * plug * static_cast<double>(s.armor_thickness_cm) * 7.8 / 1000.0);
         s.heating_temperature_k = common::to_float(
             static_cast<double>(s.heating_temperature_k) *
             divide_or_stop(m, m + static_cast<double>(plug_mass_kg), "Zero armor plug mass"));
@@ -178,8 +170,15 @@ void penetrate_armor(common::Console& con, ImpactorState& s) {
         con.print("     Average heating from impact, ");
         con.printf("%1.0f deg K \n\n", static_cast<double>(s.adjusted_temperature_k));
     }
-    print_thickness(con, "     Thickness of armor required, ", "     Including bursting plate,    ",
-                    s, s.armor_thickness_cm);
+    const double th = s.armor_thickness_cm;
+    con.print("     Thickness of armor required, ");
+    con.printf("%4.2f inches (%4.2f cm) \n", th / cm_per_inch, th);
+    if (shows_plate(s)) {
+        const double total = th + static_cast<double>(s.bursting_plate_thickness);
+        con.print("     Including bursting plate,    ");
+        con.printf("%4.2f inches ", total / cm_per_inch);
+        con.printf("(%4.2f cm) \n", total);
+    }
     con.print("\n");
 }
 
@@ -204,7 +203,7 @@ void decelerate_impactor(common::Console& con, ImpactorState& s) {
     } else {
         con.printf("     Deceleration, %3.2e gees \n\n", gees);
     }
-    s.impact_force_lb = common::to_float(gees * static_cast<double>(s.mass_kg) * 2.204);
+    s.impact_force_lb = common::to_float(gees * static_cast<double>(s.mass_kg) * lb_per_kg);
     const double force = s.impact_force_lb;
     const double plug_in = static_cast<double>(s.plug_radius) / cm_per_inch;
     const double pressure_kpsi =

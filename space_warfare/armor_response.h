@@ -48,7 +48,4 @@ void enter_bursting_plate(common::Console& con, ImpactorState& s);
 // final heat check.
 void compute_armor_response(common::Console& con, ImpactorState& s);
 
-// The inward dishing of the armour under a fireball or burst and the bracing that limits it.
-void compute_armor_stoving(common::Console& con, ImpactorState& s);
-
 }  // namespace space_warfare

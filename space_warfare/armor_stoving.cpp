@@ -1,4 +1,4 @@
-#include <cmath>
+#include "space_warfare/armor_stoving.h"
 
 #include "common/dialogue.h"
 #include "common/saturate.h"
@@ -11,6 +11,7 @@ namespace space_warfare {
 namespace {
 
 constexpr double cm_per_inch = 2.54;
+constexpr double lb_per_kg = 2.204;
 
 // How fast the fireball or burst drives a disc of the armour inward, and how far the armour
 // around it lets that disc go.
@@ -72,8 +73,8 @@ void drive_armor_inward(common::Console& con, ImpactorState& s) {
         con.printf("     Holding strength, %1.0f lbs \n\n", holding);
     }
 
-    const float armor_deceleration_ms2 =
-        common::to_float(divide_or_stop(holding / 2.204, driven, "Zero driven armor mass") * 9.8);
+    const float armor_deceleration_ms2 = common::to_float(
+        divide_or_stop(holding / lb_per_kg, driven, "Zero driven armor mass") * 9.8);
     const double velocity_ms = s.stoving_velocity_ms;
     const float stoving_time_s = common::to_float(
         divide_or_stop(velocity_ms, armor_deceleration_ms2, "Zero holding strength of armor"));
