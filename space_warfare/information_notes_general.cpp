@@ -44,8 +44,8 @@ const NotePage general_list[] = {
     {
         "          Thanks are due to the many writers and designers whose ideas \n"
         "     about warfare in space inspired this software. Comments, suggestions \n"
-        "     and corrections are welcome at: \n"
-        "               the contact address given with the program's files \n\n\n"
+        "     and corrections are welcome; please send them to: \n"
+        "               the issue tracker of the project that keeps this program \n\n\n"
         "          A hint: the main menu offers the design simulations; its entry \n"
         "     'Information notes' leads to a second menu of explanatory notes. \n\n",
         "Type any character to proceed: ",

@@ -58,9 +58,9 @@ const NotePage beam_list[] = {
         "     intense beams, the TNT equivalent. \n\n",
     },
     {
-        "          The laser figures of these notes lean on a standard reference \n"
-        "     work on lasers, listed at: \n"
-        "               the reference list kept with the program's files \n\n",
+        "          The laser figures of these notes follow the standard textbook \n"
+        "     literature on lasers and on the spread of optical beams; any errors \n"
+        "     in applying it are the program's own. \n\n",
         "Type any key to continue: ",
         2,  // the credit stands a screen apart from the notes
     },
@@ -107,9 +107,8 @@ const NotePage nuclear_list[] = {
         "     design, with values for fully efficient deuterium burning and for \n"
         "     total conversion of matter (antimatter). Today's weapons are mostly \n"
         "     tamper and fittings, and any future warhead still needs structure. \n\n"
-        "          The figures on nuclear weapons follow a standard outside \n"
-        "     reference on their effects, listed at: \n"
-        "               the reference list kept with the program's files \n\n\n"
+        "          The figures on nuclear weapons follow the standard published \n"
+        "     literature on the effects of nuclear weapons. \n\n"
         "     However, mistakes are entirely my own! \n\n\n",
     },
 };
