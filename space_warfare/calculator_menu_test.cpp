@@ -32,6 +32,21 @@ const std::string farewell =
     "\n\n\n\xAD"
     "Adios!\n\n";
 
+const std::string notes_menu =
+    "\n\n\n     Notes and explanations - notes on individual topics \n"
+    "     are also provided in the simulation sections. \n\n"
+    "     Available information notes options: \n\n"
+    "          Introductory user notes   - enter 'i' \n\n"
+    "          Kinetic weapons (general) - enter 'k' \n"
+    "          Kinetic-kill missiles     - enter 'm' \n"
+    "          Coilguns                  - enter 'c' \n\n"
+    "          Beam weapon               - enter 'b' \n"
+    "          Nuclear warheads          - enter 'n' \n\n"
+    "          Armor protection          - enter 'a' \n"
+    "          Fire control              - enter 'f' \n\n\n"
+    "          Return to main program    - enter 'r' \n\n"
+    "     Enter selection: \n\n\n";
+
 struct MenuCase {
     const char* script;
     std::string output;
@@ -40,18 +55,34 @@ struct MenuCase {
 TEST(CalculatorMenu, DispatchesKeysOfEitherCase) {
     const MenuCase cases[] = {
         {"n\nx\n", banner + menu + farewell},
-        {"y\nX\n", banner + menu + farewell},
         {"\nq\nx\n", banner + menu + "No such option - try again! \n\n" + menu + farewell},
         {"n\nz\n\nx\n", banner + menu + "No such option - try again! \n\n" + menu +
                             "No such option - try again! \n\n" + menu + farewell},
-        // Entries whose pages and generator come later return at once.
-        {"n\na\nA\ni\nI\nx\n", banner + menu + "\n\n\n" + menu + "\n\n\n" + menu + "\n\n\n" + menu +
-                                   "\n\n\n" + menu + farewell},
+        // The notes menu comes back to the generator menu on 'r'.
+        {"n\ni\nr\nI\nR\nx\n",
+         banner + menu + notes_menu + "\n\n\n" + menu + notes_menu + "\n\n\n" + menu + farewell},
     };
     for (const MenuCase& c : cases) {
         common::ScriptedConsole sc(c.script);
         EXPECT_EQ(run_space_warfare_calculator(sc.con), 8) << c.script;
         EXPECT_EQ(sc.output(), c.output) << c.script;
+    }
+}
+
+TEST(CalculatorMenu, GeneralNotesOfferedAtStart) {
+    // The three pages, each turned by any key, then the menu.
+    const std::string prompt_end = "     (any other to go directly to simulations): ";
+    for (const char* yes : {"y", "Y"}) {
+        common::ScriptedConsole sc(std::string(yes) + "\nx\nX\nk\nx\n");
+        EXPECT_EQ(run_space_warfare_calculator(sc.con), 8);
+        const std::string out = sc.output();
+        const std::size_t start = out.find(prompt_end);
+        ASSERT_NE(start, std::string::npos);
+        EXPECT_EQ(out.substr(start + prompt_end.size(), 15), "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
+        EXPECT_NE(out.find("Type any character to proceed: \n\n\n\n\n\n\n\n\n\n\n\n\n\n\n"
+                           "\n\n\n" +
+                           menu + farewell),
+                  std::string::npos);
     }
 }
 
@@ -70,6 +101,8 @@ const GeneratorKey generator_keys[] = {
     {'B', "n\n1\n10\n500\n100\n1000\n0\nx\n", "Beam weapon specification generator: \n\n\n"},
     {'n', "n\n1\n1\n\n10\nx\n", "Nuclear warhead specification generator: \n\n\n"},
     {'N', "n\n1\n1\n\n10\nx\n", "Nuclear warhead specification generator: \n\n\n"},
+    {'a', "n\nn\nn\n1000\n10\n90\n0\nx\n", "Armor protection specification generator: \n\n\n"},
+    {'A', "n\ny\n16\ny\n1740\n10\nx\n", "Armor protection specification generator: \n\n\n"},
     {'f', "n\nn\n1000\nn\n1500\nn\n0\nn\nx\n",
      "Scan / track / fire control specification generator: \n\n\n"},
     {'F', "n\nn\n1000\nn\n1500\nn\n0\nn\nx\n",

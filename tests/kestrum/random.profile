@@ -7,7 +7,8 @@ answer 8 n
 answer 3 N
 answer 8 f
 answer 3 F
-answer 2 a
+answer 8 a
+answer 3 A
 answer 2 i
 answer 1 I
 answer 6 y
