@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/checked_math.h"
 #include "common/dialogue.h"
 #include "common/saturate.h"
 #include "warship/armament.h"
@@ -13,8 +12,6 @@ namespace warship {
 namespace {
 
 constexpr double cm_per_inch = 2.54;
-constexpr double turret_guns_per_mount_cap = 4.0;
-constexpr double open_guns_per_mount_cap = 5.0;
 
 bool has_armor(float thickness_in) {
     return thickness_in >= least_armor_in;
@@ -27,65 +24,6 @@ bool ask_yes(common::Console& con, const char* question) {
         return true;
     }
     return false;
-}
-
-bool in_years(const ShipDesign& d, int first, int last) {
-    return d.year_laid_down >= first && d.year_laid_down <= last;
-}
-
-float scaled(float weight, double factor) {
-    return common::to_float(weight * factor);
-}
-
-// Caps the guns per mount and returns the weight with the taper of the capped mount.
-float tapered(float weight, float& guns_per_mount, double cap) {
-    guns_per_mount = capped_guns_per_mount(guns_per_mount, cap);
-    return scaled(weight, mount_taper(guns_per_mount));
-}
-
-// Shields only, the basis scaled down to the greatest shield thickness.
-float capped_shield_weight(float weight, float& thickness_in, double cap_in) {
-    double t = thickness_in;
-    thickness_in = static_cast<float>(cap_in);
-    return common::to_float(weight * cap_in / t * shield_factor);
-}
-
-// A turretless main battery from 1880 with more than a shield's thickness is either an armoured
-// gunboat or is cut down to shields.
-bool asks_gunboat(const ShipDesign& d) {
-    return d.main_turrets == 0 && d.main_armor_in > main_shield_cap_in && d.year_laid_down >= 1880;
-}
-
-// The main battery weight from its basis; the gunboat answer is the stored flag.
-void weigh_main_battery(ShipDesign& d) {
-    MountingFlags& m = d.mounting;
-    float& w = d.main_armor_weight;
-    if (d.main_turrets != 0) {
-        d.main_guns_per_mount =
-            capped_guns_per_mount(d.main_guns_per_mount, turret_guns_per_mount_cap);
-        double taper = mount_taper(d.main_guns_per_mount);
-        w = common::to_float(w * taper * d.mount_factor);
-    } else if (asks_gunboat(d)) {
-        if (m.armored_gunboat) {
-            w = tapered(w, d.main_guns_per_mount, open_guns_per_mount_cap);
-        } else {
-            w = capped_shield_weight(w, d.main_armor_in, main_shield_cap_in);
-            m.main_shields_only = true;
-        }
-    } else if (d.year_laid_down < 1880) {
-        w = tapered(w, d.main_guns_per_mount, open_guns_per_mount_cap);
-    } else {
-        w = scaled(w, shield_factor);
-        m.main_shields_only = true;
-    }
-}
-
-void weigh_turreted_secondaries(ShipDesign& d) {
-    d.secondary_armor_weight =
-        tapered(d.secondary_armor_weight, d.secondary_guns_per_mount, turret_guns_per_mount_cap);
-    if (d.mounting.secondary_open_barbettes) {
-        d.secondary_armor_weight = scaled(d.secondary_armor_weight, 0.6);
-    }
 }
 
 void clear_battery_weights(ShipDesign& d) {
@@ -118,7 +56,7 @@ void finish_battery_armor(common::Console& con, ShipDesign& d, const char* lead)
 void enter_main_battery_armor(common::Console& con, ShipDesign& d) {
     d.main_armor_weight =
         battery_weight_basis(d.main_guns, d.main_armor_in, d.main_caliber_in, con.err());
-    bool asked = asks_gunboat(d);
+    bool asked = main_battery_needs_gunboat_answer(d);
     if (asked) {
         con.print(
             "          Except for armored gunboats \n"
@@ -151,7 +89,7 @@ void enter_secondary_battery_armor(common::Console& con, ShipDesign& d) {
     prompt_thickness(con, "     Secondary battery armor thickness: ", d.secondary_armor_in);
     if (!has_armor(d.secondary_armor_in)) {
         d.secondary_armor_weight = 0.0f;
-        if (d.secondary_turrets == 0 && in_years(d, 1880, 1919)) {
+        if (d.secondary_turrets == 0 && laid_down_between(d, 1880, 1919)) {
             con.print("\n");
             if (ask_yes(con, "          If secondary guns are in main-deck battery, type 'y': ")) {
                 d.mounting.secondary_main_deck = true;
@@ -181,7 +119,7 @@ void enter_third_battery_armor(common::Console& con, ShipDesign& d) {
     prompt_thickness(con, "     " + name + " battery armor thickness: ", d.third_armor_in);
     if (!has_armor(d.third_armor_in)) {
         d.third_armor_weight = 0.0f;
-        if (in_years(d, 1880, 1913)) {
+        if (laid_down_between(d, 1880, 1913)) {
             con.print("\n");
             if (ask_yes(con, "          If QF guns are in main-deck battery, type 'y': ")) {
                 d.mounting.qf_main_deck = true;
@@ -215,9 +153,7 @@ void enter_light_battery_armor(common::Console& con, ShipDesign& d) {
         return;
     }
     con.print("\n");
-    d.light_armor_weight =
-        scaled(battery_weight_basis(d.light_guns, d.light_armor_in, d.light_caliber_in, con.err()),
-               shield_factor);
+    d.light_armor_weight = light_battery_armor_weight(d, con.err());
     con.printf("Fourth (light) battery armor = %2.0f tonnes \n\n",
                static_cast<double>(d.light_armor_weight));
 }
@@ -227,33 +163,6 @@ bool is_armored(std::int16_t guns, float thickness_in) {
 }
 
 }  // namespace
-
-float battery_weight_basis(std::int16_t guns, float thickness_in, float caliber_in,
-                           std::ostream& err) {
-    double t = thickness_in;
-    return common::to_float(guns * t * common::checked_pow(caliber_in, 1.2, err));
-}
-
-float capped_guns_per_mount(float guns_per_mount, double cap) {
-    return guns_per_mount > cap ? static_cast<float>(cap) : guns_per_mount;
-}
-
-float mount_taper(float guns_per_mount) {
-    double g = guns_per_mount;
-    return common::to_float(1.0 - (g - 2.0) / 6.0);
-}
-
-float armor_share_mount_factor(const ShipDesign& d) {
-    double total = d.battery_armor_weight;
-    float factor = common::to_float((d.mount_factor - 1.0) * d.main_armor_weight / total + 1.0);
-    if (d.mounting.secondary_main_deck || d.mounting.secondary_open_barbettes) {
-        factor = common::to_float(factor - 0.3 * d.secondary_armor_weight / total);
-    }
-    if (d.mounting.qf_main_deck) {
-        factor = common::to_float(factor - 0.3 * d.third_armor_weight / total);
-    }
-    return factor;
-}
 
 void enter_battery_armor(common::Console& con, ShipDesign& d) {
     MountingFlags& m = d.mounting;
@@ -280,7 +189,7 @@ void enter_battery_armor(common::Console& con, ShipDesign& d) {
 }
 
 void enter_secondary_shield_armor(common::Console& con, ShipDesign& d) {
-    if (in_years(d, 1880, 1919)) {
+    if (laid_down_between(d, 1880, 1919)) {
         bool above = ask_yes(con,
                              "          If secondary guns are above main-deck level \n"
                              "               (therefore greater armor weight, \n"
@@ -310,7 +219,7 @@ void enter_secondary_shield_armor(common::Console& con, ShipDesign& d) {
 void enter_tertiary_shield_armor(common::Console& con, ShipDesign& d) {
     bool light_shields = d.third_caliber_in <= 4.5 && d.third_armor_in <= aa_shield_cap_in;
     if (!light_shields) {
-        if (in_years(d, 1880, 1913)) {
+        if (laid_down_between(d, 1880, 1913)) {
             if (!ask_yes(con,
                          "          If QF guns are above main-deck level \n"
                          "               (therefore greater armor weight), type 'y': ")) {
@@ -356,58 +265,9 @@ void recompute_battery_armor(common::Console& con, ShipDesign& d) {
 
     d.light_armor_weight = 0.0f;
     if (is_armored(d.light_guns, d.light_armor_in)) {
-        d.light_armor_weight =
-            scaled(battery_weight_basis(d.light_guns, d.light_armor_in, d.light_caliber_in, err),
-                   shield_factor);
+        d.light_armor_weight = light_battery_armor_weight(d, err);
     }
     finish_battery_armor(con, d, "");
-}
-
-void recompute_secondary_shield_armor(ShipDesign& d) {
-    MountingFlags& m = d.mounting;
-    float& w = d.secondary_armor_weight;
-    if (in_years(d, 1880, 1919)) {
-        if (m.secondary_main_deck) {
-            d.secondary_guns_per_mount =
-                capped_guns_per_mount(d.secondary_guns_per_mount, open_guns_per_mount_cap);
-            double taper = mount_taper(d.secondary_guns_per_mount);
-            w = common::to_float(w * taper * 0.75);
-        } else if (m.secondary_shields_only && d.secondary_armor_in <= secondary_shield_cap_in) {
-            w = scaled(w, shield_factor);
-        } else {
-            w = tapered(w, d.secondary_guns_per_mount, open_guns_per_mount_cap);
-        }
-    } else if (d.year_laid_down < 1880) {
-        w = tapered(w, d.secondary_guns_per_mount, open_guns_per_mount_cap);
-    } else {
-        if (d.secondary_armor_in > secondary_shield_cap_in) {
-            w = capped_shield_weight(w, d.secondary_armor_in, secondary_shield_cap_in);
-        } else {
-            w = scaled(w, shield_factor);
-        }
-        m.secondary_shields_only = true;
-    }
-}
-
-void recompute_tertiary_shield_armor(ShipDesign& d) {
-    MountingFlags& m = d.mounting;
-    float& w = d.third_armor_weight;
-    if (d.third_caliber_in <= 4.5 && d.third_armor_in <= aa_shield_cap_in) {
-        w = scaled(w, shield_factor);
-        m.third_shields_only = true;
-    } else if (in_years(d, 1880, 1913)) {
-        w = scaled(w, m.qf_main_deck ? 0.375 : 0.5);
-    } else if (d.year_laid_down < 1880) {
-        w = scaled(w, 0.5);
-    } else {
-        if (d.third_armor_in > aa_shield_cap_in) {
-            double t = d.third_armor_in;
-            w = common::to_float(w * aa_shield_cap_in / t);
-            d.third_armor_in = static_cast<float>(aa_shield_cap_in);
-        }
-        w = scaled(w, shield_factor);
-        m.third_shields_only = true;
-    }
 }
 
 void print_current_battery_armor(common::Console& con, const ShipDesign& d) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "common/format.h"
@@ -47,31 +46,6 @@ const char* const above_main_deck_question =
     "          If secondary guns are above main-deck level \n"
     "               (therefore greater armor weight, \n"
     "               unless behind shields only), type 'y': ";
-
-TEST(BatteryArmorFormulas, BasisTaperAndCaps) {
-    std::ostringstream err;
-    // 8 x 12.008 in x 12.008^1.2.
-    EXPECT_NEAR(battery_weight_basis(8, inches_from_cm(30.5f), inches_from_cm(30.5f), err),
-                1896.337f, 0.01);
-    EXPECT_EQ(battery_weight_basis(0, 12.0f, 12.0f, err), 0.0f);
-    EXPECT_EQ(err.str(), "");
-    struct Case {
-        float guns_per_mount;
-        double cap;
-        float taper;
-    } cases[] = {{1.0f, 4.0, 7.0f / 6.0f}, {2.0f, 4.0, 1.0f},  {3.0f, 4.0, 5.0f / 6.0f},
-                 {6.0f, 4.0, 2.0f / 3.0f}, {12.0f, 5.0, 0.5f}, {3.5f, 5.0, 0.75f}};
-    for (const Case& c : cases) {
-        float capped = capped_guns_per_mount(c.guns_per_mount, c.cap);
-        EXPECT_FLOAT_EQ(mount_taper(capped), c.taper) << c.guns_per_mount;
-    }
-}
-
-TEST(BatteryArmorFormulas, NegativeCalibreGivesNoBasis) {
-    std::ostringstream err;
-    EXPECT_EQ(battery_weight_basis(4, 2.0f, -3.0f, err), 0.0f);
-    EXPECT_EQ(err.str(), "pow: DOMAIN error\n");
-}
 
 TEST(BatteryArmor, TurretsAndSecondariesAboveTheMainDeck) {
     ShipDesign d = make_battleship(1910);
