@@ -12,7 +12,7 @@ namespace {
 constexpr double ft_per_m = 3.28;
 
 // Least average freeboard a hull is given, in feet.
-constexpr float least_freeboard_ft = 0.1f;
+constexpr double least_freeboard_ft = 0.1;
 
 const char* const design_failure = "DESIGN FAILURE !!  ";
 const char* const separator = "          ++++++++++++++++++++++++++++++ \n\n";
@@ -147,7 +147,7 @@ void choose_freeboard(common::Console& con, ShipDesign& d) {
     common::discard_pending_input(con);
     float chosen = common::to_float(typed_m * ft_per_m);
     if (chosen < least_freeboard_ft) {
-        chosen = least_freeboard_ft;
+        chosen = common::to_float(least_freeboard_ft);
     }
     std::optional<float> second =
         compute_freeboard_armor_shift(estimate, chosen, d.battery_armor_weight, d.mount_factor);

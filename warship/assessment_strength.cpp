@@ -55,7 +55,7 @@ MagazineSpace compute_magazine_space(const ShipDesign& d) {
     double load =
         (stores - d.fuel_weight) + d.broadside_lb * 0.8 + d.machinery_weight * 3.0 + d.misc_weight;
     float m = common::to_float(load / volume);
-    if (d.bulkhead_in >= 0.1f) {
+    if (d.bulkhead_in >= 0.1) {
         double beam = d.hull.beam_ft;
         if (beam > bulkhead_beam_ft) {
             m = common::to_float(m * beam / (beam - bulkhead_beam_ft));
