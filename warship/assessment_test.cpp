@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "common/scripted_console.h"
@@ -504,6 +505,28 @@ TEST(AssessDesign, EveryPassOpensTheFlagsAfresh) {
                  f.unseaworthy || f.end_on_fire_only);
     EXPECT_TRUE(f.hull_strained && f.low_stability);
     EXPECT_TRUE(f.include_cost);
+}
+
+TEST(AssessDesign, ExtremeAnswersStayFinite) {
+    const char* const answers[] = {"1e38", "-1e38", "1e-38", "0", "999999", "x"};
+    for (const char* freeboard : answers) {
+        for (const char* steadiness : answers) {
+            for (ShipDesign d : {make_battleship(), make_cruiser()}) {
+                run_assessment(d, std::string(freeboard) + "\n\n" + steadiness + "\n");
+                const float figures[] = {d.freeboard_ft,          d.magazine_volume_ratio,
+                                         d.accommodation_ratio,   d.structure_weight_psf,
+                                         d.cross_strength,        d.longitudinal_strength,
+                                         d.composite_strength,    d.stability,
+                                         d.seaboat_quality,       d.steadiness_pct,
+                                         d.metacentric_height_ft, d.recoil_rocking,
+                                         d.shellfire_to_sink_lb,  d.torpedo_hits_to_sink,
+                                         d.battery_armor_weight,  d.hull_weight};
+                for (float figure : figures) {
+                    EXPECT_TRUE(std::isfinite(figure)) << freeboard << " " << steadiness;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
