@@ -1,5 +1,7 @@
 #include "warship/assessment.h"
 
+#include <optional>
+
 #include "common/dialogue.h"
 #include "common/saturate.h"
 #include "warship/assessment_seakeeping.h"
