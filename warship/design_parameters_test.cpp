@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -556,6 +557,80 @@ TEST(ReadDesignParameters, FileEndingInsideTheBlockStops) {
                            "values not found keep their earlier settings \n\n"),
                   std::string::npos)
             << text;
+    }
+}
+
+bool all_finite(const ShipDesign& d) {
+    const float values[] = {
+        d.hull.length_ft,
+        d.hull.beam_ft,
+        d.hull.draught_ft,
+        d.hull.normal_displacement,
+        d.freeboard_ft,
+        d.previous_speed_kn,
+        d.previous_cruise_kn,
+        d.misc_weight,
+        d.main_caliber_in,
+        d.main_guns_per_mount,
+        d.main_broadside_lb,
+        d.mount_factor,
+        d.secondary_caliber_in,
+        d.secondary_guns_per_mount,
+        d.secondary_broadside_lb,
+        d.third_broadside_lb,
+        d.light_broadside_lb,
+        d.broadside_lb,
+        d.torpedo_diameter_in,
+        d.above_water_tube_factor,
+        d.submerged_tube_factor,
+        d.main_belt_in,
+        d.belt_extent,
+        d.deck_in,
+        d.main_armor_in,
+        d.light_armor_in,
+    };
+    for (float v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(ReadDesignParameters, DamagedBlocksEndWithFiniteValues) {
+    const std::string whole = join(example_lines);
+    const char noise[] = "0123456789.+-eExX:;/ \n[M";
+    unsigned state = 12345;
+    auto next = [&state](unsigned bound) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % bound;
+    };
+    for (int run = 0; run < 300; ++run) {
+        std::string text = whole;
+        for (unsigned changes = next(12) + 1; changes > 0; --changes) {
+            std::size_t at = 50 + next(static_cast<unsigned>(text.size() - 50));
+            switch (next(3)) {
+                case 0:
+                    text[at] = noise[next(sizeof noise - 1)];
+                    break;
+                case 1:
+                    text.erase(at, next(20));
+                    break;
+                default:
+                    text.insert(at, 1, noise[next(sizeof noise - 1)]);
+            }
+        }
+        if (next(4) == 0) {
+            text.resize(50 + next(static_cast<unsigned>(text.size() - 50)));
+        }
+        ShipDesign d = example_design();
+        common::ScriptedConsole sc("");
+        common::TextSource src(text);
+        ASSERT_TRUE(find_parameter_block(src));
+        read_design_parameters(sc.con, d, src);
+        EXPECT_TRUE(all_finite(d)) << text;
+        EXPECT_EQ(sc.output().find("inf"), std::string::npos) << text;
+        EXPECT_EQ(sc.output().find("nan"), std::string::npos) << text;
     }
 }
 
