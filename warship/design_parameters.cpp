@@ -1,14 +1,12 @@
 #include "warship/design_parameters.h"
 
-#include <initializer_list>
-#include <utility>
-
 #include "common/saturate.h"
 #include "warship/armament.h"
 #include "warship/battery_armor.h"
 #include "warship/construction_date.h"
 #include "warship/hull_armor.h"
 #include "warship/hull_form_dialogue.h"
+#include "warship/parameter_block_reader.h"
 
 namespace warship {
 
@@ -137,76 +135,6 @@ void write_armor_records(const ShipDesign& d, common::TextReportFile& file) {
     }
 }
 
-// The block as it is read: numbers by the suite's scanner, other characters one at a time. It
-// remembers whether the file ran out, so that no skip waits for a line end that never comes.
-class BlockReader : public common::CharSource {
-  public:
-    explicit BlockReader(common::CharSource& src) : src_(src) {}
-
-    int get() override {
-        int c = src_.get();
-        if (c == end) {
-            ended_ = true;
-        }
-        return c;
-    }
-    void unget() override { src_.unget(); }
-    bool ended() const { return ended_; }
-
-    void skip(int count) {
-        for (int i = 0; i < count; ++i) {
-            get();
-        }
-    }
-    void skip_line() {
-        int c = get();
-        while (c != '\n' && c != end) {
-            c = get();
-        }
-    }
-    // A number that cannot be read leaves the field as it was.
-    void read(float& value) {
-        if (auto v = common::scan_real(*this)) {
-            value = *v;
-        }
-    }
-    void read(std::int16_t& value) {
-        if (auto v = common::scan_integer(*this)) {
-            value = common::saturate_int16(*v);
-        }
-    }
-    void read(std::int32_t& value) {
-        if (auto v = common::scan_integer(*this)) {
-            value = common::saturate_int32(*v);
-        }
-    }
-    // Flag lines up to the line whose first character other than blanks is ':'.
-    void read_flags(std::initializer_list<std::pair<char, bool*>> flags) {
-        for (;;) {
-            int c = get();
-            while (common::is_blank(c)) {
-                c = get();
-            }
-            if (c == end) {
-                return;
-            }
-            skip_line();
-            if (c == ':') {
-                return;
-            }
-            for (const auto& flag : flags) {
-                if (c == flag.first) {
-                    *flag.second = true;
-                }
-            }
-        }
-    }
-
-  private:
-    common::CharSource& src_;
-    bool ended_ = false;
-};
-
 float battery_broadside(std::int16_t guns, float caliber_in) {
     double c = caliber_in;
     return common::to_float(guns * (c * c * c / 2.0));
@@ -327,8 +255,8 @@ void read_main_battery(ShipDesign& d, BlockReader& in) {
     d.mount_factor_base = d.mount_factor;
 }
 
-// A battery record holds its calibre only for a count above 0, as the writer decides; a count of
-// 0 or below reads as no battery.
+// A battery or torpedo record holds its other figures only for a count above 0, as the writer
+// decides; a count of 0 or below reads as none.
 void read_other_batteries(ShipDesign& d, BlockReader& in) {
     MountingFlags& m = d.mounting;
     in.read(d.secondary_guns);
@@ -395,7 +323,6 @@ void read_torpedoes(ShipDesign& d, BlockReader& in) {
         d.above_water_tube_factor = above_water_tube_factor(d);
         d.submerged_tube_factor = submerged_tube_factor(d);
     } else {
-        d.torpedo_tubes = 0;
         d.submerged_tubes = 0;
         d.above_water_tube_factor = 0.0f;
         d.submerged_tube_factor = 0.0f;
