@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <ostream>
+
 #include "common/console.h"
 #include "common/report_file.h"
 #include "warship/ship_design.h"
