@@ -52,13 +52,18 @@ TEST(RevisionMenu, NewMiscellaneousWeightShowsThePreviousOne) {
 
 TEST(RevisionMenu, BeltExtentOnlyDoesNotOfferTheBatteryArmour) {
     ShipDesign d = adjusted_design();
+    d.main_belt_weight = 1000.0f;
+    d.deck_armor_weight = 1000.0f;
+    d.belt_extent = 1.0f;
     UnadjustedWeights unadjusted{10000.0f, 1000.0f};
-    // The hull armour revision that changes the extent only answers 0.
-    common::ScriptedConsole sc("n\nn\nn\ny\n0\n0\nn\nn\nn\nn\n");
+    // Halving the belt extent only: the hull armour revision answers 0.
+    common::ScriptedConsole sc("n\nn\nn\ny\ny\n50\nn\n");
     run_revision_menu(sc.con, d, unadjusted);
     EXPECT_NE(sc.output().find("To modify armor, type 'y': y\n\n"), std::string::npos);
     EXPECT_EQ(sc.output().find("battery armor"), std::string::npos);
+    EXPECT_NE(sc.output().find("before date adjustments = 2500 tonnes"), std::string::npos);
     EXPECT_EQ(d.broadside_lb, 10000.0f);
+    EXPECT_EQ(d.armor_weight, 2500.0f);
 }
 
 TEST(RevisionMenu, NewDimensionsShowTheCurrentOnesAndTheNewHullForm) {

@@ -65,10 +65,12 @@ TEST_F(ShipDataFileOffer, MissingFileThenFileWithBlock) {
     ShipDesign d{};
     EXPECT_TRUE(read_ship_data_file(sc.con, d));
     EXPECT_EQ(d.report_path, good);
-    EXPECT_EQ(sc.output(),
-              "     Enter filename of ship or type: \n"
-              "     Not a valid ship data file; to try again, enter 'y': y\n\n"
-              "     Enter filename of ship or type: \n");
+    // What follows the prompts is the reader's own account of the design read.
+    EXPECT_EQ(sc.output().rfind("     Enter filename of ship or type: \n"
+                                "     Not a valid ship data file; to try again, enter 'y': y\n\n"
+                                "     Enter filename of ship or type: \n",
+                                0),
+              0u);
 }
 
 TEST_F(ShipDataFileOffer, InvalidFilesAreReportedAlike) {

@@ -21,3 +21,6 @@ answer 2 1925
 answer 2 4
 answer 2 2
 answer 1 0
+answer 2 ship.txt
+answer 2 7.5
+answer 2 50
