@@ -87,13 +87,13 @@ GalleyHullFigures compute_galley_hull_figures(const common::HullForm& hull, std:
 }
 
 float clamp_galley_block_coefficient(common::Console& con, float block_coefficient) {
-    // The stored single-precision value is compared with the double bounds, so a typed 0.8
-    // (stored just above 0.8) draws the message.
-    if (block_coefficient > 0.8) {
+    // Compared in single precision: a typed 0.8 or 0.2 is exactly the bound and stands without a
+    // message (the warship's clamp, on double bounds, differs there).
+    if (block_coefficient > 0.8f) {
         block_coefficient = 0.8f;
         con.print("Over range; set to 0.8 \n");
     }
-    if (block_coefficient < 0.2) {
+    if (block_coefficient < 0.2f) {
         block_coefficient = 0.2f;
         con.print("Below range; set to 0.2 \n");
     }

@@ -79,7 +79,7 @@ struct ClampCase {
 TEST(GalleyHullDimensions, BlockRatioIsClamped) {
     const ClampCase cases[] = {
         {"0.9", 0.8f, "Over range; set to 0.8 \n"},
-        {"0.8", 0.8f, "Over range; set to 0.8 \n"},
+        {"0.8", 0.8f, ""},
         {"0.1", 0.2f, "Below range; set to 0.2 \n"},
         {"-3", 0.2f, "Below range; set to 0.2 \n"},
         {"0.2", 0.2f, ""},
