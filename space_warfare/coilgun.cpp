@@ -181,19 +181,8 @@ void print_coilgun_results(common::Console& con, CoilgunValues& v) {
     v.kinetic_energy_j = common::to_float(static_cast<double>(v.projectile_mass_g) / 1000.0 *
                                           (velocity * 1000.0) * (velocity * 1000.0) / 2.0);
     v.impact_temperature_k = common::to_float(60.25 * velocity * velocity);
-    con.print("     Impact shock temperature, about ");
-    if (v.impact_temperature_k > 1000000.0f) {
-        print_formatted_number(con, static_cast<double>(v.impact_temperature_k) / 1000000.0, 0, 2);
-        con.print(" million deg K \n\n");
-    } else {
-        print_formatted_number(con, v.impact_temperature_k, 0, 0);
-        con.print(" deg K \n\n");
-    }
-    con.print("     Projectile kinetic energy = ");
-    print_formatted_number(con, static_cast<double>(v.kinetic_energy_j) / 1000000.0, 5, 2);
-    con.print(" megajoules \n");
-    print_tnt_equivalent(con, v.kinetic_energy_j);
-    con.print("\n\n");
+    print_impact_heat_and_energy(con, "     Impact shock temperature, about ",
+                                 v.impact_temperature_k, v.kinetic_energy_j);
 }
 
 void run_coilgun_dialogue(common::Console& con) {

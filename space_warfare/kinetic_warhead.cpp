@@ -115,19 +115,8 @@ void run_kinetic_warhead_dialogue(common::Console& con) {
     v.kinetic_energy_j = kinetic_energy_j(v.impactor_mass_kg, v.approach_velocity_ms);
     v.impact_temperature_k = impact_temperature_k(v.approach_velocity_ms);
 
-    con.print("     Impact shock temperature = ");
-    if (v.impact_temperature_k > 1000000.0f) {
-        print_formatted_number(con, static_cast<double>(v.impact_temperature_k) / 1000000.0, 0, 2);
-        con.print(" million deg K \n\n");
-    } else {
-        print_formatted_number(con, v.impact_temperature_k, 0, 0);
-        con.print(" deg K \n\n");
-    }
-    con.print("     Projectile kinetic energy = ");
-    print_formatted_number(con, static_cast<double>(v.kinetic_energy_j) / 1000000.0, 5, 2);
-    con.print(" megajoules \n");
-    print_tnt_equivalent(con, v.kinetic_energy_j);
-    con.print("\n\n");
+    print_impact_heat_and_energy(con, "     Impact shock temperature = ", v.impact_temperature_k,
+                                 v.kinetic_energy_j);
 }
 
 const GeneratorFrame kinetic_warhead_frame{

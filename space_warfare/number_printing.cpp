@@ -278,4 +278,21 @@ void print_tnt_equivalent(common::Console& con, double energy_j) {
     con.print(tnt_equivalent_line(energy_j));
 }
 
+void print_impact_heat_and_energy(common::Console& con, const char* temperature_label,
+                                  float impact_temperature_k, float kinetic_energy_j) {
+    con.print(temperature_label);
+    if (impact_temperature_k > 1000000.0f) {
+        print_formatted_number(con, static_cast<double>(impact_temperature_k) / 1000000.0, 0, 2);
+        con.print(" million deg K \n\n");
+    } else {
+        print_formatted_number(con, impact_temperature_k, 0, 0);
+        con.print(" deg K \n\n");
+    }
+    con.print("     Projectile kinetic energy = ");
+    print_formatted_number(con, static_cast<double>(kinetic_energy_j) / 1000000.0, 5, 2);
+    con.print(" megajoules \n");
+    print_tnt_equivalent(con, kinetic_energy_j);
+    con.print("\n\n");
+}
+
 }  // namespace space_warfare

@@ -22,4 +22,9 @@ void print_duration(common::Console& con, double seconds);
 std::string tnt_equivalent_line(double energy_j);
 void print_tnt_equivalent(common::Console& con, double energy_j);
 
+// The shock temperature (in millions of degrees above a million) after its label, then the
+// kinetic energy in megajoules with its TNT line: the closing figures of the kinetic weapons.
+void print_impact_heat_and_energy(common::Console& con, const char* temperature_label,
+                                  float impact_temperature_k, float kinetic_energy_j);
+
 }  // namespace space_warfare
