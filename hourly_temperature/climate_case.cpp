@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/dialogue.h"
+#include "common/format.h"
 #include "common/saturate.h"
 #include "hourly_temperature/climate_formulas.h"
 #include "hourly_temperature/simulate_day.h"
@@ -24,11 +25,24 @@ void run_days(Console& con, const TemperatureScale& scale, HourlyTemperatureStat
     }
 }
 
+namespace {
+
+// A caution goes to the screen and into the case's file, which would otherwise not say why its
+// days are missing or unsettled.
+void caution(Console& con, HourlyTemperatureState& state, std::string_view text) {
+    con.print(text);
+    state.report_file.write(text);
+}
+
+}  // namespace
+
 void calibrate_reference_temperature(Console& con, const TemperatureScale& scale,
                                      HourlyTemperatureState& state) {
     DayModelState& model = state.model;
     if (state.climate_case.run_length_days < 1) {
-        con.print("     CAUTION: Run length below 1 day; reference temperature not calibrated \n");
+        // No day would give a new mean to test, so the passes could never end.
+        caution(con, state,
+                "     CAUTION: Run length below 1 day; reference temperature not calibrated \n");
         return;
     }
     for (int pass = 1;; ++pass) {
@@ -43,8 +57,10 @@ void calibrate_reference_temperature(Console& con, const TemperatureScale& scale
             return;
         }
         if (pass == calibration_pass_limit) {
-            con.printf("     CAUTION: Reference temperature not settled after %i passes \n",
-                       calibration_pass_limit);
+            caution(con, state,
+                    common::format("     CAUTION: Reference temperature not settled after %i "
+                                   "passes \n",
+                                   calibration_pass_limit));
             return;
         }
         model.reference_temperature_k =
@@ -130,10 +146,9 @@ void run_climate_case(Console& con, const TemperatureScale& scale, HourlyTempera
     con.print("\n\n");
     model.advection_on = true;
 
-    std::string_view caution = day_model_limit_caution(state.globals, climate);
-    if (!caution.empty()) {
-        con.print(caution);
-        state.report_file.write(caution);
+    std::string_view limit_caution = day_model_limit_caution(state.globals, climate);
+    if (!limit_caution.empty()) {
+        caution(con, state, limit_caution);
     } else if (!regional_case) {
         calibrate_reference_temperature(con, scale, state);
     }
@@ -141,7 +156,7 @@ void run_climate_case(Console& con, const TemperatureScale& scale, HourlyTempera
     con.print("\n\n");
     con.print("          ++++++++++++++++++++++++++++++++++++++ \n\n");
 
-    if (caution.empty() && (regional_case || scale.final_run_in_planetary_case)) {
+    if (limit_caution.empty() && (regional_case || scale.final_run_in_planetary_case)) {
         model.advection_on = true;
         run_days(con, scale, state);
     }

@@ -38,6 +38,15 @@ inline std::string with_crlf(const std::string& text) {
     return bytes;
 }
 
+inline bool starts_with(const std::string& text, const std::string& head) {
+    return text.compare(0, head.size(), head) == 0;
+}
+
+inline bool ends_with(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 inline int count_of(const std::string& text, const std::string& piece) {
     int count = 0;
     for (std::size_t at = text.find(piece); at != std::string::npos;
