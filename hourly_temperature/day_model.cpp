@@ -120,8 +120,8 @@ float compute_balance_temperature(double absorbed_insolation, float greenhouse_k
                     greenhouse_k);
 }
 
-float compute_effective_radiation(float temperature_k, float greenhouse_k, std::ostream& err) {
-    return to_float(emitted_radiation(temperature_k, greenhouse_k, err));
+double compute_effective_radiation(float temperature_k, float greenhouse_k, std::ostream& err) {
+    return emitted_radiation(temperature_k, greenhouse_k, err);
 }
 
 }  // namespace hourly_temperature

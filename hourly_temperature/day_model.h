@@ -69,7 +69,7 @@ float compute_balance_temperature(double absorbed_insolation, float greenhouse_k
                                   std::ostream& err);
 
 // Radiation emitted at a temperature, in insolation units.
-float compute_effective_radiation(float temperature_k, float greenhouse_k, std::ostream& err);
+double compute_effective_radiation(float temperature_k, float greenhouse_k, std::ostream& err);
 
 // Stellar flux at the planet, in units of the Sun's at 1 AU.
 double compute_stellar_flux(float star_luminosity, float orbital_distance_au, std::ostream& err);
