@@ -47,10 +47,10 @@ inline bool ends_with(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-inline int count_of(const std::string& text, const std::string& piece) {
+inline int count_of(const std::string& text, const std::string& needle) {
     int count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos;
-         at = text.find(piece, at + piece.size())) {
+    for (std::size_t at = text.find(needle); at != std::string::npos;
+         at = text.find(needle, at + needle.size())) {
         ++count;
     }
     return count;
