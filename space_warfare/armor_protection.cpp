@@ -77,7 +77,7 @@ void ablate_surface(common::Console& con, ImpactorState& s, const char* zero_foo
     s.ablated_mass_kg = ablated_mass_kg(s.radius_cm);
     const double ablated = s.ablated_mass_kg;
     con.print("     Ablated mass, ");
-    if (s.ablated_mass_kg >= 0.01f) {
+    if (s.ablated_mass_kg >= 0.01) {
         con.printf("%5.3f kg \n\n", ablated);
     } else {
         con.printf("%5.3f grams \n\n", ablated * 1000.0);

@@ -236,6 +236,11 @@ const ArmorCase armor_cases[] = {
       "     Holding strength, 2.2 million lbs \n\n",
       "     Inward stoving or dishing of armor, 170.92 inches (434.14 cm) \n\n\n" + closing},
      {"Including bursting plate", "Bracing", "bracing"}},
+    {"a typed 0.005 cm plate is held just below the display floor",
+     kinetic + "1000\n100\n90\n0.005\n1\n\n\n1000\nx\n",
+     {"     Bursting plate thickness = 0.00 inches \n", "     Thickness of armor required, ",
+      "Enter maximum permissable stoving-in of armor (cm): "},
+     {"Including bursting plate"}},
     {"a slanting beam",
      beam + "10\n10\n30\n0\nx\n",
      {"     Energy equivalent to      4.76 lbs TNT \n\n"

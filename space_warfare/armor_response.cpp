@@ -23,7 +23,7 @@ bool has_plate(const ImpactorState& s) {
 
 // The "Including bursting plate" lines leave out plates too thin to show.
 bool shows_plate(const ImpactorState& s) {
-    return s.bursting_plate_thickness >= 0.005f;
+    return s.bursting_plate_thickness >= 0.005;
 }
 
 // The impactor sweeps up the plate: common velocity, fireball expansion and the heat left over.
@@ -125,7 +125,7 @@ void spread_fireball(common::Console& con, ImpactorState& s) {
     con.print("     Mass in 1 cm radius of fireball surface, ");
     if (s.mass_kg >= 0.001f) {
         con.printf("%4.2f grams \n\n\n", mass * 1000.0);
-    } else if (s.mass_kg >= 0.000001f) {
+    } else if (s.mass_kg >= 0.000001) {
         con.printf("%3.2f milligrams \n\n\n", mass * 1000000.0);
     } else {
         con.print("less than one milligram \n\n\n");
@@ -189,7 +189,7 @@ void decelerate_impactor(common::Console& con, ImpactorState& s) {
     s.deceleration_time_s =
         common::to_float(divide_or_stop(2.0 * th, v * 100000.0, "Zero impact velocity"));
     const double time = s.deceleration_time_s;
-    if (s.deceleration_time_s >= 0.000001f) {
+    if (s.deceleration_time_s >= 0.000001) {
         con.print("     Deceleration time, ");
         con.printf("%1.0f microseconds \n", time * 1000000.0);
     } else {

@@ -96,7 +96,7 @@ void limit_stoving(common::Console& con, ImpactorState& s) {
 
     const double depth = s.stoving_depth_cm;
     con.print("     Inward stoving or dishing of armor, ");
-    if (s.stoving_depth_cm >= 0.0254f) {
+    if (s.stoving_depth_cm >= 0.0254) {
         con.printf("%4.2f inches (%4.2f cm) \n\n", depth / cm_per_inch, depth);
     } else {
         con.print("less than 0.01 inches \n\n");
@@ -116,7 +116,7 @@ void limit_stoving(common::Console& con, ImpactorState& s) {
             con.print("     Equivalent total armor thickness, ");
             con.printf("%4.2f inches ", total / cm_per_inch);
             con.printf("(%4.2f cm) \n\n", total);
-            if (s.bursting_plate_thickness >= 0.005f) {
+            if (s.bursting_plate_thickness >= 0.005) {
                 const double with_plate =
                     th + static_cast<double>(s.bursting_plate_thickness) + bracing;
                 con.print("     Including bursting plate: ");
