@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace common {
 
@@ -41,6 +42,36 @@ int skip_blanks(CharSource& src) {
         c = src.get();
     }
     return c;
+}
+
+// Roughly the power of ten of a number's text, enough to tell a value far beyond 1 from one far
+// below it when even a double cannot hold it; the digits alone or the exponent alone can decide.
+long decimal_magnitude(const std::string& text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    long magnitude = 0;
+    bool significant = false;
+    for (; i < text.size() && is_digit(text[i]); ++i) {
+        significant = significant || text[i] != '0';
+        if (significant) {
+            ++magnitude;
+        }
+    }
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && is_digit(text[i]); ++i) {
+            if (significant) {
+                continue;
+            }
+            significant = text[i] != '0';
+            --magnitude;
+        }
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        magnitude += std::strtol(text.c_str() + i + 1, nullptr, 10);
+    }
+    return magnitude;
 }
 
 }  // namespace
@@ -93,14 +124,20 @@ std::optional<float> scan_real(CharSource& src) {
             ++taken;
         }
         if (is_digit(e)) {
-            int exponent_digits = 0;
+            // Leading zeros change nothing, and six more digits overflow or underflow any float:
+            // the rest are left out.
+            int significant_digits = 0;
             while (is_digit(e)) {
-                // Enough digits to overflow or underflow any float; the rest change nothing.
-                if (exponent_digits < 6) {
-                    exponent += static_cast<char>(e);
+                if (e != '0' || significant_digits > 0) {
+                    if (significant_digits < 6) {
+                        exponent += static_cast<char>(e);
+                    }
+                    ++significant_digits;
                 }
-                ++exponent_digits;
                 e = src.get();
+            }
+            if (significant_digits == 0) {
+                exponent += '0';
             }
             text += exponent;
             c = e;
@@ -124,9 +161,8 @@ std::optional<float> scan_real(CharSource& src) {
         // Too large or too small for a float: tell the two apart by the double reading.
         double wide = 0.0;
         auto wide_result = std::from_chars(first, text.data() + text.size(), wide);
-        bool large = wide_result.ec == std::errc::result_out_of_range
-                         ? text.find("e-") == std::string::npos
-                         : std::fabs(wide) > 1.0;
+        bool large = wide_result.ec == std::errc::result_out_of_range ? decimal_magnitude(text) > 0
+                                                                      : std::fabs(wide) > 1.0;
         bool negative = text[0] == '-';
         if (large) {
             value = negative ? -FLT_MAX : FLT_MAX;

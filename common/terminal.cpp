@@ -42,17 +42,27 @@ void handle_ending_signal(int signal_number) {
 }
 
 void handle_continue(int) {
+    int saved_errno = errno;
     if (saved_terminal.in_key_read) {
         set_key_mode(saved_terminal.fd);
     }
+    errno = saved_errno;
 }
 
 void handle_stop(int) {
+    int saved_errno = errno;
     restore_saved_mode();
     std::signal(SIGTSTP, SIG_DFL);
+    // The signal is blocked while its own handler runs: without unblocking it, the raised stop
+    // would wait until this handler had put itself back, and then only call it again, for ever.
+    sigset_t stop_signal;
+    sigemptyset(&stop_signal);
+    sigaddset(&stop_signal, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop_signal, nullptr);
     std::raise(SIGTSTP);
     // Running again after SIGCONT.
     std::signal(SIGTSTP, handle_stop);
+    errno = saved_errno;
 }
 
 // Reads one byte, retrying after a signal; 0 at end of input, -1 on error.

@@ -85,6 +85,57 @@ PtyChild start_probe() {
     return child;
 }
 
+// The probe under a small job-control shell of our own: the probe runs in a process group of its
+// own in the foreground, so that Ctrl-Z can stop it (a group with no parent in its session may
+// not stop). When it stops, the shell prints "[stopped]", takes the terminal back, waits for one
+// typed line and then puts the probe in the foreground again and continues it.
+PtyChild start_probe_under_shell() {
+    PtyChild child;
+    struct winsize size {};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    int slave = -1;
+    if (openpty(&child.master, &slave, nullptr, nullptr, &size) != 0) {
+        return child;
+    }
+    tcgetattr(slave, &child.before);
+    child.pid = fork();
+    if (child.pid == 0) {
+        close(child.master);
+        login_tty(slave);
+        signal(SIGTTOU, SIG_IGN);
+        pid_t probe = fork();
+        if (probe == 0) {
+            setpgid(0, 0);
+            signal(SIGTTOU, SIG_DFL);
+            execl(CONSOLE_PROBE_PATH, CONSOLE_PROBE_PATH, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        setpgid(probe, probe);
+        tcsetpgrp(STDIN_FILENO, probe);
+        for (;;) {
+            int status = 0;
+            if (waitpid(probe, &status, WUNTRACED) != probe) {
+                _exit(126);
+            }
+            if (WIFSTOPPED(status)) {
+                tcsetpgrp(STDIN_FILENO, getpgrp());
+                const char note[] = "[stopped]\n";
+                write(STDOUT_FILENO, note, sizeof note - 1);
+                char byte = 0;
+                while (read(STDIN_FILENO, &byte, 1) == 1 && byte != '\n') {
+                }
+                tcsetpgrp(STDIN_FILENO, probe);
+                kill(-probe, SIGCONT);
+                continue;
+            }
+            _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 125);
+        }
+    }
+    close(slave);
+    return child;
+}
+
 bool same_mode(const termios& a, const termios& b) {
     return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
            a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
@@ -146,6 +197,37 @@ TEST(Terminal, EndOfInputAtKeyGivesStatusOne) {
     int status = child.wait_status();
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
+    close(child.master);
+}
+
+TEST(Terminal, CtrlZAtKeyStopsWithModeRestoredAndKeyModeBackAfterContinue) {
+    PtyChild child = start_probe_under_shell();
+    ASSERT_GT(child.pid, 0);
+    ASSERT_TRUE(child.wait_for("key? "));
+    usleep(200000);
+    child.send("\x1a");
+    ASSERT_TRUE(child.wait_for("[stopped]"));
+    termios stopped{};
+    ASSERT_EQ(tcgetattr(child.master, &stopped), 0);
+    EXPECT_TRUE(same_mode(child.before, stopped));
+    child.send("fg\n");
+    // The key read goes on in its key mode once the probe runs again.
+    usleep(300000);
+    std::size_t resumed = child.seen.size();
+    child.send("k");
+    ASSERT_TRUE(child.wait_for("[got k]"));
+    EXPECT_EQ(child.seen.find('k', resumed), child.seen.find("[got k]", resumed) + 5);
+    ASSERT_TRUE(child.wait_for("line? "));
+    child.send("z\n");
+    ASSERT_TRUE(child.wait_for("again? "));
+    child.send("q");
+    ASSERT_TRUE(child.wait_for("Adios!"));
+    int status = child.wait_status();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 8);
+    termios after{};
+    ASSERT_EQ(tcgetattr(child.master, &after), 0);
+    EXPECT_TRUE(same_mode(child.before, after));
     close(child.master);
 }
 
