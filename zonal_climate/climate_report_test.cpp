@@ -185,14 +185,14 @@ TEST(YearSummary, HeadLinesAndRow) {
     zones.annual_insolation = filled(0.25f);
     zones.annual_temperature_k = filled(288.0f);
     zones.annual_greenhouse_k = filled(30.0f);
-    YearSummary summary{0.2625f, 48.2f, 0.3125f, 0.2875f, 288.25f, 30.5f};
+    YearSummary summary{0.2625f, 48.2f, 0.3126f, 0.2875f, 288.25f, 30.5f};
     std::string text = written([&](common::TextReportFile& file) {
         write_year_summary(file, summary, false, 23.5f, zones);
     });
     const std::string head =
         "\n          Year Summary -- \n\n"
         "Relative global insolation = 1.05 \n"
-        "Average cloud cover, 48 percent; integrated albedo, 0.312; nonpolar, 0.287 \n\n"
+        "Average cloud cover, 48 percent; integrated albedo, 0.313; nonpolar, 0.287 \n\n"
         "Average global temperature: 15.25 C = 59.45 F \n"
         "Integrated zonal greenhouse heating: 30.50 K \n\n"
         "\nLatitude";
