@@ -32,6 +32,23 @@ double cube(double caliber_in, std::ostream& err) {
     return common::checked_pow(caliber_in, 3.0, err);
 }
 
+// The caliber is a divisor in inches: a typed size too small to survive the change into inches
+// would leave 0 there, so it is refused as a typed 0 is.
+void enter_caliber(common::Console& con, const UnitSet& units, GunDesign& gun) {
+    for (;;) {
+        common::prompt_positive_real(con, units.caliber_prompt, gun.caliber_in);
+        const float inches =
+            to_float(static_cast<double>(gun.caliber_in) / units.caliber_typed_per_inch);
+        if (inches > 0.0f) {
+            con.print("\n");
+            gun.caliber_in = inches;
+            return;
+        }
+        con.print(common::positive_value_refusal);
+        common::discard_pending_input(con);
+    }
+}
+
 void print_typical_weights(common::Console& con, const UnitSet& units, double caliber_in) {
     con.print("     Typical range of shell weights: \n\n");
     for (std::size_t row = 0; row < typical_weight_rows.size(); ++row) {
@@ -186,9 +203,7 @@ std::string format_muzzle_energy(float muzzle_energy_mj) {
 
 void enter_gun_data(common::Console& con, const UnitSet& units, GunDesign& gun) {
     con.print("\n\n");
-    common::prompt_positive_real(con, units.caliber_prompt, gun.caliber_in);
-    con.print("\n");
-    gun.caliber_in = to_float(static_cast<double>(gun.caliber_in) / units.caliber_typed_per_inch);
+    enter_caliber(con, units, gun);
     gun.drag_area_factor = compute_drag_area_factor(gun.caliber_in, con.err());
     print_typical_weights(con, units, gun.caliber_in);
 

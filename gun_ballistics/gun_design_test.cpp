@@ -228,6 +228,21 @@ TEST(GunDesignDialogue, RefusesValuesThatLaterStepsDivideBy) {
               std::string::npos);
 }
 
+// 1e-45 cm is the smallest positive single-precision size; divided by 2.54 it rounds to 0 inches,
+// which every later caliber formula would divide by: it is refused like a typed 0.
+TEST(GunDesignDialogue, RefusesACaliberThatVanishesInInches) {
+    common::ScriptedConsole sc("1e-45\n40.64\n1225\ny\n50\n\n1.0\n");
+    GunDesign gun;
+    enter_gun_data(sc.con, metric_units, gun);
+    EXPECT_FLOAT_EQ(gun.caliber_in, 16.0f);
+    std::string refusal(common::positive_value_refusal);
+    EXPECT_EQ(sc.output().rfind("\n\nEnter caliber of gun (cm): " + refusal +
+                                    "Enter caliber of gun (cm): \n     Typical range",
+                                0),
+              0u);
+    EXPECT_EQ(sc.errors(), "");
+}
+
 // A second design that answers the shellform prompt without a number keeps the factor of the
 // first: the prompt reads into the drag factor, which is inverted back.
 TEST(GunDesignDialogue, ShellformWithoutANumberKeepsTheOldFactor) {
