@@ -560,6 +560,33 @@ TEST(ReadDesignParameters, FileEndingInsideTheBlockStops) {
     }
 }
 
+TEST(ReadDesignParameters, FileEndingRightAfterTheLastNumberIsWhole) {
+    const std::string head = join({example_lines.begin(), example_lines.begin() + battery_armor});
+    struct Case {
+        const char* last_record;
+        float main_armor_in;
+        float third_armor_in;
+    } cases[] = {
+        // Armoured batteries: the third thickness is the last number read (no light guns).
+        {"11.00 / 6.00 / 1.50", 11.0f, 1.5f},
+        // No battery armour: the main thickness is the only number of the record.
+        {"0.00", 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        ShipDesign d = example_design();
+        d.third_armor_in = 3.0f;
+        std::string out = read_text(head + c.last_record, d);
+        SCOPED_TRACE(c.last_record);
+        EXPECT_FLOAT_EQ(d.main_armor_in, c.main_armor_in);
+        EXPECT_FLOAT_EQ(d.third_armor_in, c.third_armor_in);
+        EXPECT_EQ(out.find("CAUTION: Ship data file"), std::string::npos);
+    }
+    // One number short of the record is still a cut block.
+    ShipDesign d = example_design();
+    std::string out = read_text(head + "11.00 / 6.00 / ", d);
+    EXPECT_NE(out.find("CAUTION: Ship data file ends inside its parameters"), std::string::npos);
+}
+
 bool all_finite(const ShipDesign& d) {
     const float values[] = {
         d.hull.length_ft,

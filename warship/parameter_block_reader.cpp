@@ -29,21 +29,29 @@ void BlockReader::skip_line() {
     }
 }
 
+// The scanner looks one character past a number to see where it ends; finding the end of the
+// file there has lost nothing, so only a number that could not be read counts as cut short.
 void BlockReader::read(float& value) {
+    bool ended_before = ended_;
     if (auto v = common::scan_real(*this)) {
         value = *v;
+        ended_ = ended_before;
     }
 }
 
 void BlockReader::read(std::int16_t& value) {
+    bool ended_before = ended_;
     if (auto v = common::scan_integer(*this)) {
         value = common::saturate_int16(*v);
+        ended_ = ended_before;
     }
 }
 
 void BlockReader::read(std::int32_t& value) {
+    bool ended_before = ended_;
     if (auto v = common::scan_integer(*this)) {
         value = common::saturate_int32(*v);
+        ended_ = ended_before;
     }
 }
 
