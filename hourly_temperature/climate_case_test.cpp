@@ -36,7 +36,7 @@ struct CaseFixture {
 TEST(RegionalCase, AsksItsQuestionsAndRunsItsDaysOnce) {
     std::string path = temporary_path("regional.txt");
     CaseFixture f("50\n20\n24\n3\n", path);
-    run_climate_case(f.sc.con, fahrenheit_scale, f.state, true);
+    run_climate_case(f.sc.con, fahrenheit, f.state, true);
     std::string out = f.sc.output();
     EXPECT_NE(out.find("     (Continentality of planetary average, 0.7 percent) \n\n"
                        "Enter continentality of climate, as percentage: \n\n"
@@ -69,14 +69,14 @@ TEST(RegionalCase, NoPolarFloorWhateverTheTemperature) {
     std::string path = temporary_path("cold_region.txt");
     CaseFixture f("0\n10\n24\n0\n", path);
     f.state.globals.zone_temperature_k = 200.0f;
-    run_climate_case(f.sc.con, fahrenheit_scale, f.state, true);
+    run_climate_case(f.sc.con, fahrenheit, f.state, true);
     EXPECT_FLOAT_EQ(f.state.climate_case.zone_albedo, 0.1f);
 }
 
 TEST(RegionalCase, RunLengthZeroWritesOnlyTheCaseLines) {
     std::string path = temporary_path("no_days.txt");
     CaseFixture f("10\n30\n24\n0\n", path);
-    run_climate_case(f.sc.con, fahrenheit_scale, f.state, true);
+    run_climate_case(f.sc.con, fahrenheit, f.state, true);
     EXPECT_EQ(read_bytes(path), with_crlf("     Continentality of climate, 10.0 percent \n"
                                           "     Regional albedo, 0.30 \n\n"
                                           "     Length of day, 24 hours \n\n"));
@@ -87,7 +87,7 @@ TEST(RegionalCase, RunLengthZeroWritesOnlyTheCaseLines) {
 TEST(RegionalCase, NegativeContinentalityGivesFactorZero) {
     std::string path = temporary_path("negative.txt");
     CaseFixture f("-10\n30\n24\n1\n", path);
-    run_climate_case(f.sc.con, fahrenheit_scale, f.state, true);
+    run_climate_case(f.sc.con, fahrenheit, f.state, true);
     EXPECT_EQ(f.state.climate_case.continentality_factor, 0.0f);
     EXPECT_EQ(f.sc.errors(), "pow: DOMAIN error\n");
     EXPECT_EQ(count_of(f.sc.output(), "Day 1: "), 1);
@@ -96,7 +96,7 @@ TEST(RegionalCase, NegativeContinentalityGivesFactorZero) {
 TEST(PlanetaryCase, CalibratesUntilTheDayMeanMeetsTheZonalAverage) {
     std::string path = temporary_path("planetary.txt");
     CaseFixture f("29\n24\n2\n", path);
-    run_climate_case(f.sc.con, fahrenheit_scale, f.state, false);
+    run_climate_case(f.sc.con, fahrenheit, f.state, false);
     std::string out = f.sc.output();
     EXPECT_NE(out.find("Enter planetary nonpolar albedo, as percentage \n"
                        "     (program will adjust for polar regions): \n"),
@@ -122,7 +122,7 @@ TEST(PlanetaryCase, TooColdFirstPassRaisesTheReference) {
     f.state.globals.orbit.solar_declination_deg = -23.5f;
     f.state.globals.zone_temperature_k = 300.0f;
     f.state.model.reference_temperature_k = 300.0f;
-    run_climate_case(f.sc.con, fahrenheit_scale, f.state, false);
+    run_climate_case(f.sc.con, fahrenheit, f.state, false);
     EXPECT_GT(f.state.model.reference_temperature_k, 300.0f);
     EXPECT_LE(std::fabs(f.state.model.day_mean_temperature_k - 300.0f), 0.005f);
 }
@@ -133,7 +133,7 @@ TEST(PlanetaryCase, MeanAlreadyOnTargetEndsAfterOnePass) {
     CaseFixture f("29\n24\n3\n", path);
     f.state.globals.orbit.star_luminosity = 0.0f;
     f.state.globals.zone_greenhouse_k = 288.0f;
-    run_climate_case(f.sc.con, fahrenheit_scale, f.state, false);
+    run_climate_case(f.sc.con, fahrenheit, f.state, false);
     EXPECT_EQ(count_of(f.sc.output(), calibration_line), 1);
     EXPECT_EQ(count_of(f.sc.output(), "Day 3: "), 1);
     EXPECT_EQ(f.state.model.reference_temperature_k, 288.0f);
@@ -142,7 +142,7 @@ TEST(PlanetaryCase, MeanAlreadyOnTargetEndsAfterOnePass) {
 TEST(PlanetaryCase, CelsiusRunsOnceMoreAfterTheCalibration) {
     std::string path = temporary_path("celsius.txt");
     CaseFixture f("29\n24\n2\n", path);
-    run_climate_case(f.sc.con, celsius_scale, f.state, false);
+    run_climate_case(f.sc.con, celsius, f.state, false);
     std::string out = f.sc.output();
     int passes = count_of(out, calibration_line);
     EXPECT_GT(passes, 1);
@@ -163,11 +163,11 @@ TEST(PlanetaryCase, PolarFloorOnTheTypedAlbedo) {
         const char* albedo_line;
     };
     const Case cases[] = {
-        {&fahrenheit_scale, 250.0f, "30\n24\n0\n", "     Regional albedo, 0.60 \r\n"},
-        {&fahrenheit_scale, 265.0f, "10\n24\n0\n", "     Regional albedo, 0.18 \r\n"},
-        {&fahrenheit_scale, 273.0f, "10\n24\n0\n", "     Regional albedo, 0.10 \r\n"},
-        {&celsius_scale, 250.0f, "30\n24\n0\n", "     Regional albedo, 0.80 \r\n"},
-        {&celsius_scale, 258.0f, "10\n24\n0\n", "     Regional albedo, 0.24 \r\n"},
+        {&fahrenheit, 250.0f, "30\n24\n0\n", "     Regional albedo, 0.60 \r\n"},
+        {&fahrenheit, 265.0f, "10\n24\n0\n", "     Regional albedo, 0.18 \r\n"},
+        {&fahrenheit, 273.0f, "10\n24\n0\n", "     Regional albedo, 0.10 \r\n"},
+        {&celsius, 250.0f, "30\n24\n0\n", "     Regional albedo, 0.80 \r\n"},
+        {&celsius, 258.0f, "10\n24\n0\n", "     Regional albedo, 0.24 \r\n"},
     };
     for (const Case& c : cases) {
         std::string path = temporary_path("floor.txt");
@@ -183,7 +183,7 @@ TEST(PlanetaryCase, PolarFloorOnTheTypedAlbedo) {
 TEST(PlanetaryCase, RunLengthBelowOneIsNotCalibrated) {
     std::string path = temporary_path("zero_run.txt");
     CaseFixture f("29\n24\n0\n", path);
-    run_climate_case(f.sc.con, celsius_scale, f.state, false);
+    run_climate_case(f.sc.con, celsius, f.state, false);
     std::string out = f.sc.output();
     EXPECT_NE(out.find("\n\n     CAUTION: Run length below 1 day; reference temperature not "
                        "calibrated \n\n\n" +
@@ -198,7 +198,7 @@ TEST(PlanetaryCase, CalibrationStopsAtItsPassLimit) {
     CaseFixture f("29\n1\n1\n", path);
     f.state.globals.zone_temperature_k = 1e30f;
     f.state.model.reference_temperature_k = 1e30f;
-    run_climate_case(f.sc.con, fahrenheit_scale, f.state, false);
+    run_climate_case(f.sc.con, fahrenheit, f.state, false);
     std::string out = f.sc.output();
     EXPECT_EQ(count_of(out, calibration_line), calibration_pass_limit);
     EXPECT_EQ(count_of(out, "     CAUTION: Reference temperature not settled after 500 passes \n"),
@@ -228,7 +228,7 @@ TEST(CaseLimits, CautionAndNoDays) {
         std::string path = temporary_path("limits.txt");
         CaseFixture f(c.script, path);
         f.state.globals.orbit.orbital_distance_au = c.orbital_distance_au;
-        run_climate_case(f.sc.con, celsius_scale, f.state, c.regional_case);
+        run_climate_case(f.sc.con, celsius, f.state, c.regional_case);
         std::string out = f.sc.output();
         EXPECT_NE(out.find(std::string("\n\n") + c.caution + "\n\n" + case_end_line),
                   std::string::npos)

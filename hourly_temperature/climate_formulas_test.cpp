@@ -62,20 +62,20 @@ TEST(PolarAlbedoFloor, BandsOfEachScale) {
     };
     const Case cases[] = {
         // Below the ice point: the ice albedo, unless the typed one is higher.
-        {&fahrenheit_scale, 0.30f, 250.0f, 70.0f, "0.60"},
-        {&fahrenheit_scale, 0.70f, 250.0f, 70.0f, "0.70"},
+        {&fahrenheit, 0.30f, 250.0f, 70.0f, "0.60"},
+        {&fahrenheit, 0.70f, 250.0f, 70.0f, "0.70"},
         // Between ice point and freezing point: the ice albedo on the land fraction.
-        {&fahrenheit_scale, 0.10f, 265.0f, 70.0f, "0.18"},
-        {&fahrenheit_scale, 0.10f, 260.0f, 70.0f, "0.18"},
-        {&fahrenheit_scale, 0.25f, 265.0f, 70.0f, "0.25"},
+        {&fahrenheit, 0.10f, 265.0f, 70.0f, "0.18"},
+        {&fahrenheit, 0.10f, 260.0f, 70.0f, "0.18"},
+        {&fahrenheit, 0.25f, 265.0f, 70.0f, "0.25"},
         // At the freezing point and above: no floor.
-        {&fahrenheit_scale, 0.10f, 273.0f, 70.0f, "0.10"},
-        {&fahrenheit_scale, 0.10f, 300.0f, 0.0f, "0.10"},
-        {&celsius_scale, 0.30f, 250.0f, 70.0f, "0.80"},
-        {&celsius_scale, 0.10f, 258.0f, 70.0f, "0.24"},
-        {&celsius_scale, 0.10f, 253.0f, 70.0f, "0.24"},
-        {&celsius_scale, 0.10f, 263.0f, 70.0f, "0.10"},
-        {&celsius_scale, 0.10f, 265.0f, 70.0f, "0.10"},
+        {&fahrenheit, 0.10f, 273.0f, 70.0f, "0.10"},
+        {&fahrenheit, 0.10f, 300.0f, 0.0f, "0.10"},
+        {&celsius, 0.30f, 250.0f, 70.0f, "0.80"},
+        {&celsius, 0.10f, 258.0f, 70.0f, "0.24"},
+        {&celsius, 0.10f, 253.0f, 70.0f, "0.24"},
+        {&celsius, 0.10f, 263.0f, 70.0f, "0.10"},
+        {&celsius, 0.10f, 265.0f, 70.0f, "0.10"},
     };
     for (const Case& c : cases) {
         float albedo =

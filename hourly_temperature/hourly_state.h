@@ -8,6 +8,9 @@
 
 namespace hourly_temperature {
 
+// The results file of one climate case.
+using TemperatureReportFile = common::TextReportFile;
+
 // The values entered once per pass and shared by all its climate cases.
 struct GlobalClimateValues {
     // Only the luminosity, the orbital distance and the solar declination are used here.
@@ -57,7 +60,7 @@ struct HourlyTemperatureState {
     std::string header_note;
     std::string report_path;
     // One file per climate case.
-    common::TextReportFile report_file;
+    TemperatureReportFile report_file;
 };
 
 }  // namespace hourly_temperature

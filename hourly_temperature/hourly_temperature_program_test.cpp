@@ -25,7 +25,7 @@ TEST(GlobalValues, ScreenAndFileLinesInDialogueOrder) {
                                "60\n25\n24\n0\n"
                                "x\n");
     HourlyTemperatureState state{};
-    enter_global_values(sc.con, fahrenheit_scale, state);
+    enter_global_values(sc.con, fahrenheit, state);
     EXPECT_PRED2(starts_with, sc.output(),
                  "\n\nEnter header note: \nEnter filename: \n"
                  "Enter luminosity of star (Sun = 1.0): \n"
@@ -80,7 +80,7 @@ TEST(GlobalValues, CelsiusPromptAndFileLine) {
     std::string path = temporary_path("celsius.txt");
     common::ScriptedConsole sc("note\n" + path + "\n" + global_answers("-5.5") + "29\n24\n0\nx\n");
     HourlyTemperatureState state{};
-    enter_global_values(sc.con, celsius_scale, state);
+    enter_global_values(sc.con, celsius, state);
     EXPECT_NE(sc.output().find("Enter average temperature for latitude and season (deg C): "),
               std::string::npos);
     EXPECT_NE(read_bytes(path).find("     Zonal average temperature, -5.50 C \r\n\r\n"),
@@ -93,7 +93,7 @@ TEST(GlobalValues, FileThatCannotBeCreatedLeavesTheDialogueGoing) {
     common::ScriptedConsole sc("note\n/nonexistent-folder/t.txt\n" + global_answers("59") +
                                "29\n24\n1\nx\n");
     HourlyTemperatureState state{};
-    enter_global_values(sc.con, fahrenheit_scale, state);
+    enter_global_values(sc.con, fahrenheit, state);
     EXPECT_NE(sc.errors().find("/nonexistent-folder/t.txt"), std::string::npos);
     EXPECT_NE(sc.output().find("Day 1: "), std::string::npos);
 }
@@ -103,8 +103,8 @@ TEST(Program, BannerPassesAndFarewell) {
         const TemperatureScale* scale;
         const char* title;
     };
-    const Case cases[] = {{&fahrenheit_scale, "\nQuillane, v. 1.1 \n\n"},
-                          {&celsius_scale, "\nQuillane (Celsius), v. 1.1 \n\n"}};
+    const Case cases[] = {{&fahrenheit, "\nQuillane, v. 1.1 \n\n"},
+                          {&celsius, "\nQuillane (Celsius), v. 1.1 \n\n"}};
     for (const Case& c : cases) {
         std::string path = temporary_path("pass.txt");
         std::string pass = "note\n" + path + "\n" + global_answers("15") + "29\n24\n0\nx\n";
@@ -126,7 +126,7 @@ TEST(Program, EndOfInputEndsWithStatusOne) {
     std::string path = temporary_path("cut.txt");
     common::ScriptedConsole sc("note\n" + path + "\n1\n1\n");
     int status = common::run_guarded(sc.con, [](common::Console& con) {
-        return run_hourly_temperature_program(con, fahrenheit_scale);
+        return run_hourly_temperature_program(con, fahrenheit);
     });
     EXPECT_EQ(status, 1);
     EXPECT_NE(sc.errors().find("end of input"), std::string::npos);

@@ -3,7 +3,6 @@
 
 int main() {
     return common::run_program([](common::Console& con) {
-        return hourly_temperature::run_hourly_temperature_program(
-            con, hourly_temperature::celsius_scale);
+        return hourly_temperature::run_hourly_temperature_program(con, hourly_temperature::celsius);
     });
 }

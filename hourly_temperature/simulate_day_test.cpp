@@ -51,7 +51,7 @@ TEST(SimulateDay, OneNightHourWorkedByHand) {
     f.state.climate_case.day_length_hours = 1;
     f.state.climate_case.run_length_days = 1;
     f.state.model.day = 1;
-    simulate_day(f.sc.con, fahrenheit_scale, f.state);
+    simulate_day(f.sc.con, fahrenheit, f.state);
     f.state.report_file.close();
     // A one-hour day ends at midnight. 288 K steps by -0.2016665 to 287.79834, then relaxes
     // toward 280 K over 50 (1 / 24)^0.5 hours to 287.03427 K (57.26 F). Radiative balance of
@@ -80,7 +80,7 @@ TEST(SimulateDay, CelsiusShowsItsOwnDegrees) {
     f.state.climate_case.day_length_hours = 1;
     f.state.climate_case.run_length_days = 1;
     f.state.model.day = 1;
-    simulate_day(f.sc.con, celsius_scale, f.state);
+    simulate_day(f.sc.con, celsius, f.state);
     f.state.report_file.close();
     std::string file = read_bytes(path);
     EXPECT_NE(file.find("Temp:   14.0 C\r\n"), std::string::npos);
@@ -97,11 +97,11 @@ TEST(SimulateDay, TableOnlyOnTheLastDayOfTheRun) {
     f.state.climate_case.day_length_hours = 48;
     f.state.climate_case.run_length_days = 2;
     f.state.model.day = 1;
-    simulate_day(f.sc.con, fahrenheit_scale, f.state);
+    simulate_day(f.sc.con, fahrenheit, f.state);
     std::string first_day = read_bytes(path);
     EXPECT_EQ(count_of(first_day, "Hour "), 0);
     f.state.model.day = 2;
-    simulate_day(f.sc.con, fahrenheit_scale, f.state);
+    simulate_day(f.sc.con, fahrenheit, f.state);
     f.state.report_file.close();
     std::string both_days = read_bytes(path);
     // Rows at the even hours, a blank line after hours 24 and 48.
@@ -125,7 +125,7 @@ TEST(SimulateDay, StepThatCrossesTheEquilibriumEndsOnIt) {
     f.state.model.surface_temperature_k = 800.0f;
     f.state.model.reference_temperature_k = 33.0f;
     f.state.model.day = 1;
-    simulate_day(f.sc.con, fahrenheit_scale, f.state);
+    simulate_day(f.sc.con, fahrenheit, f.state);
     f.state.report_file.close();
     EXPECT_FLOAT_EQ(f.state.model.surface_temperature_k, 33.0f);
     EXPECT_EQ(f.sc.output(), "\n\n Bump-up \n.\n Average temperature: -400.00 F \n\n\n");
@@ -141,7 +141,7 @@ TEST(SimulateDay, FrozenGroundRespondsFaster) {
     warm.state.model.surface_temperature_k = 261.0f;
     warm.state.model.reference_temperature_k = 261.0f;
     warm.state.model.day = 1;
-    simulate_day(warm.sc.con, fahrenheit_scale, warm.state);
+    simulate_day(warm.sc.con, fahrenheit, warm.state);
     std::string cold_path = temporary_path("cold.txt");
     DayFixture cold(cold_path);
     cold.state.climate_case.day_length_hours = 1;
@@ -149,7 +149,7 @@ TEST(SimulateDay, FrozenGroundRespondsFaster) {
     cold.state.model.surface_temperature_k = 259.0f;
     cold.state.model.reference_temperature_k = 259.0f;
     cold.state.model.day = 1;
-    simulate_day(cold.sc.con, fahrenheit_scale, cold.state);
+    simulate_day(cold.sc.con, fahrenheit, cold.state);
     // Relaxation keeps 1 - 1 / 10.206 of each step.
     double keep = 1.0 - 1.0 / 10.206207;
     double warm_step = (warm.state.model.surface_temperature_k - 261.0) / keep;

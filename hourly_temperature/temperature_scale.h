@@ -28,27 +28,27 @@ struct TemperatureScale {
 constexpr double kelvin_offset = 273.0;
 
 // 5/9 and 1.8 are single-precision constants of the fahrenheit scale.
-constexpr TemperatureScale fahrenheit_scale{"Quillane, v. 1.1 ",
-                                            "latitude and season (deg F): ",
-                                            'F',
-                                            32.0,
-                                            0.5555556f,
-                                            1.8f,
-                                            273.0,
-                                            260.0,
-                                            0.6,
-                                            false};
+constexpr TemperatureScale fahrenheit{"Quillane, v. 1.1 ",
+                                      "latitude and season (deg F): ",
+                                      'F',
+                                      32.0,
+                                      0.5555556f,
+                                      1.8f,
+                                      273.0,
+                                      260.0,
+                                      0.6,
+                                      false};
 
-constexpr TemperatureScale celsius_scale{"Quillane (Celsius), v. 1.1 ",
-                                         "latitude and season (deg C): ",
-                                         'C',
-                                         0.0,
-                                         1.0,
-                                         1.0,
-                                         263.0,
-                                         253.0,
-                                         0.8,
-                                         true};
+constexpr TemperatureScale celsius{"Quillane (Celsius), v. 1.1 ",
+                                   "latitude and season (deg C): ",
+                                   'C',
+                                   0.0,
+                                   1.0,
+                                   1.0,
+                                   263.0,
+                                   253.0,
+                                   0.8,
+                                   true};
 
 // Typed degrees of the scale to kelvin.
 double to_kelvin(const TemperatureScale& scale, double degrees);
