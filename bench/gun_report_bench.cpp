@@ -33,11 +33,11 @@ void write_report(benchmark::State& bench, const gun_ballistics::UnitSet& units,
 }
 
 void BM_GunReportImperial(benchmark::State& bench) {
-    write_report(bench, gun_ballistics::imperial_units, "16\n2700\ny\n50\n\n1.0\n");
+    write_report(bench, gun_ballistics::imperial, "16\n2700\ny\n50\n\n1.0\n");
 }
 
 void BM_GunReportMetric(benchmark::State& bench) {
-    write_report(bench, gun_ballistics::metric_units, "40.64\n1225\ny\n50\n\n1.0\n");
+    write_report(bench, gun_ballistics::metric, "40.64\n1225\ny\n50\n\n1.0\n");
 }
 
 BENCHMARK(BM_GunReportImperial)->Unit(benchmark::kMillisecond);

@@ -20,8 +20,8 @@ TEST(TypicalShellWeights, SixteenInchGunInBothBuilds) {
         std::vector<const char*> expected;
     };
     const Case cases[] = {
-        {&imperial_units, {"512", "1170", "1693", "2048", "2214", "2700"}},
-        {&metric_units, {"232", "531", "768", "929", "1005", "1229"}},
+        {&imperial, {"512", "1170", "1693", "2048", "2214", "2700"}},
+        {&metric, {"232", "531", "768", "929", "1005", "1229"}},
     };
     std::ostringstream err;
     for (const Case& c : cases) {
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     Builds, GunDesignDialogue,
     ::testing::Values(
         DesignCase{"ImperialLengthMethod",
-                   &imperial_units,
+                   &imperial,
                    "16\n2700\ny\n50\n\n1.0\n",
                    16.0f,
                    2700.0f,
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "     Relative muzzle energy: 1.00 \n\n\n\nType any character to continue: "},
                    {"Estimated length", "Typical muzzle velocities"}},
         DesignCase{"ImperialVelocityMethod",
-                   &imperial_units,
+                   &imperial,
                    "12\n850\nn\n2850\n\n0.8\n",
                    12.0f,
                    850.0f,
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The metric build takes centimetres, kilograms and m/s; the weight becomes pounds at
         // the pause, after the energies were worked out from kilograms.
         DesignCase{"MetricLengthMethod",
-                   &metric_units,
+                   &metric,
                    "40.64\n1225\nY\n50\n\n1.0\n",
                    16.0f,
                    2699.8999f,
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "     Muzzle velocity = 762 m/s \n\n\n"},
                    {"Estimated length", "lbs"}},
         DesignCase{"MetricVelocityMethod",
-                   &metric_units,
+                   &metric,
                    "30.48\n385\nn\n870\n\n1.0\n",
                    12.0f,
                    848.54f,
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         // 8-inch gun, 100 lb: below 512 / 3 pounds, so no length method and no key is asked.
         DesignCase{"EarlyGun",
-                   &imperial_units,
+                   &imperial,
                    "8\n100\n1300\n\n0.5\n",
                    8.0f,
                    100.0f,
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GunDesignDialogue, RefusesValuesThatLaterStepsDivideBy) {
     common::ScriptedConsole sc("0\n-16\n16\n0\n2700\nn\n-1\n2500\n\n0\n-2\n1.0\n");
     GunDesign gun;
-    enter_gun_data(sc.con, imperial_units, gun);
+    enter_gun_data(sc.con, imperial, gun);
     EXPECT_FLOAT_EQ(gun.caliber_in, 16.0f);
     EXPECT_FLOAT_EQ(gun.shell_weight_lb, 2700.0f);
     EXPECT_FLOAT_EQ(gun.muzzle_velocity_ms, 2500.0f / 3.28f);
@@ -233,7 +233,7 @@ TEST(GunDesignDialogue, RefusesValuesThatLaterStepsDivideBy) {
 TEST(GunDesignDialogue, RefusesACaliberThatVanishesInInches) {
     common::ScriptedConsole sc("1e-45\n40.64\n1225\ny\n50\n\n1.0\n");
     GunDesign gun;
-    enter_gun_data(sc.con, metric_units, gun);
+    enter_gun_data(sc.con, metric, gun);
     EXPECT_FLOAT_EQ(gun.caliber_in, 16.0f);
     std::string refusal(common::positive_value_refusal);
     EXPECT_EQ(sc.output().rfind("\n\nEnter caliber of gun (cm): " + refusal +
@@ -248,7 +248,7 @@ TEST(GunDesignDialogue, RefusesACaliberThatVanishesInInches) {
 TEST(GunDesignDialogue, ShellformWithoutANumberKeepsTheOldFactor) {
     common::ScriptedConsole sc("16\n2700\ny\n50\n\n0.8\nq\n16\n2700\ny\n50\n\nnone\ny\n");
     GunDesign gun;
-    run_gun_design(sc.con, imperial_units, gun);
+    run_gun_design(sc.con, imperial, gun);
     EXPECT_FLOAT_EQ(gun.form_drag_factor, 0.8f);
     EXPECT_NE(sc.errors().find("holds no number"), std::string::npos);
     EXPECT_NE(sc.output().find("If design is acceptable, enter 'y' \n"

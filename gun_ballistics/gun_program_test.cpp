@@ -39,7 +39,7 @@ TEST_P(ChangeGun, QuitAdjustOrRedesign) {
     common::ScriptedConsole sc(c.script);
     GunDesign gun = sixteen_inch_gun();
     gun.form_drag_factor = 1.25f;
-    EXPECT_EQ(change_gun(sc.con, imperial_units, gun), c.quits);
+    EXPECT_EQ(change_gun(sc.con, imperial, gun), c.quits);
     EXPECT_FLOAT_EQ(gun.form_drag_factor, c.form_drag_factor);
     EXPECT_FLOAT_EQ(gun.caliber_in, 16.0f);
     EXPECT_EQ(sc.output(), c.expected_output);
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChangeGun, AnyOtherKeyRunsANewDesign) {
     common::ScriptedConsole sc("p\nn\n12\n850\nn\n2850\n\n0.8\ny\n");
     GunDesign gun = sixteen_inch_gun();
-    EXPECT_FALSE(change_gun(sc.con, imperial_units, gun));
+    EXPECT_FALSE(change_gun(sc.con, imperial, gun));
     EXPECT_FLOAT_EQ(gun.caliber_in, 12.0f);
     EXPECT_FLOAT_EQ(gun.form_drag_factor, 1.25f);
     EXPECT_NE(sc.output().find("     To adjust shellform factor only, enter 'y': \n\n\n\n"
@@ -78,7 +78,7 @@ TEST(GunProgram, ShotLoopWithTheSameGunThenQuit) {
         "16\n2700\ny\n50\n\n1.0\nY\n"
         "30\n\n1.0\nn\nc\n"
         "45\ny\n10\n0.9\n\nX\nx\n");
-    EXPECT_EQ(run_gun_ballistics_program(sc.con, metric_units), 8);
+    EXPECT_EQ(run_gun_ballistics_program(sc.con, metric), 8);
     std::string out = sc.output();
     EXPECT_EQ(
         out.rfind("\n          THURLOCK \n\n     Brannoch, beta v. 1.1 (metric version) \n\n", 0),
@@ -100,7 +100,7 @@ TEST(GunProgram, ShotLoopWithTheSameGunThenQuit) {
 
 TEST(GunProgram, EndOfInputPropagates) {
     common::ScriptedConsole sc("16\n2700\n");
-    EXPECT_THROW(run_gun_ballistics_program(sc.con, imperial_units), common::EndOfInput);
+    EXPECT_THROW(run_gun_ballistics_program(sc.con, imperial), common::EndOfInput);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(GunReportFile, LightShellAndInclinedBelt) {
     state.target.belt_inclination = 10.0f / 57.3f;
     state.target.armor_quality = 0.75f;
     common::ScriptedConsole sc(path() + " extra\nMark I\n");
-    std::string file = write_report(state, imperial_units, sc);
+    std::string file = write_report(state, imperial, sc);
 
     EXPECT_EQ(file.rfind("\r\n          Mark I \r\n\r\n\r\n"
                          "     Caliber = 8.0 inch (20.3 cm) \r\n"
@@ -111,7 +111,7 @@ TEST_F(GunReportFile, FileThatCannotBeCreatedFiresNoShots) {
     GunProgramState state;
     state.gun.muzzle_velocity_ms = 762.0f;
     common::ScriptedConsole sc((dir_ / "missing" / "gun.txt").string() + "\nMark 7\n");
-    write_gun_report(sc.con, imperial_units, state);
+    write_gun_report(sc.con, imperial, state);
     EXPECT_EQ(sc.output(), "\n\nEnter file name for gun type: \nEnter gun mark or designation: ");
     EXPECT_NE(sc.errors().find("cannot create file"), std::string::npos);
     EXPECT_EQ(state.shot.step_count, 0);
@@ -128,7 +128,7 @@ TEST_F(GunReportFile, TinyArmorQualityEnds) {
     state.target.armor_quality = 2e-5f;
     common::ScriptedConsole sc(path() + "\nTest\n");
     auto start = std::chrono::steady_clock::now();
-    std::string file = write_report(state, metric_units, sc);
+    std::string file = write_report(state, metric, sc);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_NE(file.find("Maximum range = "), std::string::npos);
     EXPECT_EQ(file.find("inf"), std::string::npos);

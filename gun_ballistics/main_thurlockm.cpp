@@ -3,6 +3,6 @@
 
 int main() {
     return common::run_program([](common::Console& con) {
-        return gun_ballistics::run_gun_ballistics_program(con, gun_ballistics::metric_units);
+        return gun_ballistics::run_gun_ballistics_program(con, gun_ballistics::metric);
     });
 }

@@ -113,13 +113,13 @@ TEST_P(PenetrationDialogue, AsksTheTargetAndShowsBeltAndDeck) {
 
 INSTANTIATE_TEST_SUITE_P(
     Builds, PenetrationDialogue,
-    ::testing::Values(DialogueCase{&imperial_units, "n\n1.0\n", 0.0f,
+    ::testing::Values(DialogueCase{&imperial, "n\n1.0\n", 0.0f,
                                    "Enter relative armor quality: \n\n\n"
                                    "          At 30.00 degrees elevation = 36800 yards range - \n\n"
                                    "     Belt penetration, 14.39 inches \n"
                                    "     Deck penetration,  8.67 inches \n\n\n"},
                       DialogueCase{
-                          &metric_units, "Y\n20\n1.0\n", 20.0f / 57.3f,
+                          &metric, "Y\n20\n1.0\n", 20.0f / 57.3f,
                           "Enter relative armor quality: \n\n\n"
                           "          At 30.00 degrees elevation = 33600 meters range - \n\n"
                           "     Belt penetration, 22.97 cm \n"
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PenetrationDialogue, InclinedBeltQuestionAndRefusedQuality) {
     common::ScriptedConsole sc("y\n20\n0\n-1\n1.0\n");
     GunProgramState state = sixteen_inch_shot();
-    run_penetration_dialogue(sc.con, imperial_units, state);
+    run_penetration_dialogue(sc.con, imperial, state);
     std::string out = sc.output();
     std::string refusal(common::positive_value_refusal);
     EXPECT_EQ(out.rfind("For inclined belt penetration, enter 'y' \n"

@@ -38,7 +38,7 @@ TEST(Trajectory, DragFreeStepsFollowTheFreeFallParabola) {
     double vx = 300.0 * std::cos(static_cast<double>(shot.flight_angle));
     double vy = 300.0 * std::sin(static_cast<double>(shot.flight_angle));
     for (int step = 1; step <= 300; ++step) {
-        step_trajectory(sc.con, imperial_units, gun, shot);
+        step_trajectory(sc.con, imperial, gun, shot);
         double t = step / 10.0;
         if (step % 25 == 0) {
             EXPECT_NEAR(shot.altitude_m, vy * t - 9.8 * t * t / 2.0, 0.02) << t;
@@ -56,7 +56,7 @@ TEST(Trajectory, DragFreeShotLandsAtTheParabolasRange) {
     GunProgramState state;
     state.gun = drag_free_gun(300.0f);
     state.shot.elevation_deg = 30.0f;
-    fire_shot(sc.con, imperial_units, state);
+    fire_shot(sc.con, imperial, state);
     EXPECT_EQ(state.shot.step_count, 307);
     EXPECT_NEAR(state.shot.range_m, 7952.94, 0.1);
     EXPECT_EQ(state.shot.altitude_m, 0.0f);
@@ -97,20 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
     Builds, TraceLine,
     ::testing::Values(
         TraceCase{
-            &imperial_units, 15.243902f, 45.703838f,
+            &imperial, 15.243902f, 45.703838f,
             "   5.0 sec:  1.0 gees;   1968 ft/sec;   -22.9 deg;       0 ft up;    zero yds \n"},
         TraceCase{
-            &imperial_units, 15.243903f, 45.703842f,
+            &imperial, 15.243903f, 45.703842f,
             "   5.0 sec:  1.0 gees;   1968 ft/sec;   -22.9 deg;     100 ft up;     100 yds \n"},
         TraceCase{
-            &imperial_units, 3048.0f, 20000.0f,
+            &imperial, 3048.0f, 20000.0f,
             "   5.0 sec:  1.0 gees;   1968 ft/sec;   -22.9 deg;   10000 ft up;   21900 yds \n"},
-        TraceCase{&metric_units, 4.99f, 50.0f,
+        TraceCase{&metric, 4.99f, 50.0f,
                   "   5.0 sec:  1.0 gees;    600 m/sec;   -22.9 deg;       0 m alt;    zero m \n"},
-        TraceCase{&metric_units, 5.01f, 50.01f,
+        TraceCase{&metric, 5.01f, 50.01f,
                   "   5.0 sec:  1.0 gees;    600 m/sec;   -22.9 deg;      10 m alt;     100 m \n"},
         TraceCase{
-            &metric_units, 3048.0f, 20000.0f,
+            &metric, 3048.0f, 20000.0f,
             "   5.0 sec:  1.0 gees;    600 m/sec;   -22.9 deg;    3050 m alt;   20000 m \n"}));
 
 // An elevation of 0: the first step ends below the gun, the landing fraction is 0. Gravity alone
@@ -120,7 +120,7 @@ TEST(Trajectory, ZeroElevationIsAZeroRangeShot) {
     GunProgramState state;
     state.gun = drag_free_gun(762.0f);
     state.shot.interactive = true;
-    fire_shot(sc.con, imperial_units, state);
+    fire_shot(sc.con, imperial, state);
     EXPECT_EQ(state.shot.step_count, 1);
     EXPECT_EQ(state.shot.range_m, 0.0f);
     std::string out = sc.output();
@@ -142,7 +142,7 @@ TEST(Trajectory, LandingOnAFiveSecondMarkTracesOnce) {
     GunProgramState state;
     state.gun = drag_free_gun(100.0f);
     state.shot.interactive = true;
-    fire_shot(sc.con, metric_units, state);
+    fire_shot(sc.con, metric, state);
     EXPECT_EQ(state.shot.step_count, 50);
     std::string out = sc.output();
     EXPECT_EQ(count_of(out, " sec: "), 1u);
@@ -163,13 +163,13 @@ TEST(Trajectory, FlightBeyondTheStepCountIsCutOff) {
     GunProgramState state;
     state.gun = drag_free_gun(20000.0f);
     state.shot.elevation_deg = 90.0f;
-    fire_shot(sc.con, imperial_units, state);
+    fire_shot(sc.con, imperial, state);
     EXPECT_EQ(state.shot.step_count, max_flight_steps);
     EXPECT_TRUE(is_flight_cut_off(state.shot));
     EXPECT_EQ(sc.output(), "");
 
     state.shot.interactive = true;
-    fire_shot(sc.con, imperial_units, state);
+    fire_shot(sc.con, imperial, state);
     EXPECT_EQ(state.shot.step_count, max_flight_steps);
     EXPECT_NE(
         sc.output().find("     CAUTION: Flight exceeds 3276.7 seconds; shot ended in the air \n"
@@ -185,7 +185,7 @@ TEST(Trajectory, ZeroMuzzleVelocityDropsAtTheGun) {
     state.gun = drag_free_gun(0.0f);
     state.gun.drag_area_factor = 0.45f;
     state.shot.elevation_deg = 45.0f;
-    fire_shot(sc.con, imperial_units, state);
+    fire_shot(sc.con, imperial, state);
     EXPECT_EQ(state.shot.step_count, 1);
     EXPECT_EQ(state.shot.range_m, 0.0f);
     EXPECT_TRUE(std::isfinite(state.shot.flight_angle));

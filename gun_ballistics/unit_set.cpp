@@ -126,7 +126,7 @@ UnitSet make_metric_units() {
 
 }  // namespace
 
-const UnitSet imperial_units = make_imperial_units();
-const UnitSet metric_units = make_metric_units();
+const UnitSet imperial = make_imperial_units();
+const UnitSet metric = make_metric_units();
 
 }  // namespace gun_ballistics

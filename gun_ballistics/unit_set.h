@@ -71,8 +71,8 @@ struct UnitSet {
 };
 
 // Thurlock: inches, pounds, feet per second, yards.
-extern const UnitSet imperial_units;
+extern const UnitSet imperial;
 // Thurlockm: centimetres, kilograms, metres per second, metres.
-extern const UnitSet metric_units;
+extern const UnitSet metric;
 
 }  // namespace gun_ballistics
