@@ -63,7 +63,10 @@ struct PtyChild {
     }
 };
 
-PtyChild start_probe() {
+// Starts a child on a new pseudo-terminal, reading the terminal's mode before the child can
+// change anything; in_child runs in the child with the terminal as its standard streams.
+template <typename ChildBody>
+PtyChild start_on_pty(ChildBody in_child) {
     PtyChild child;
     struct winsize size {};
     size.ws_row = 24;
@@ -72,17 +75,25 @@ PtyChild start_probe() {
     if (openpty(&child.master, &slave, nullptr, nullptr, &size) != 0) {
         return child;
     }
-    // The mode before the program starts, read before it can change anything.
     tcgetattr(slave, &child.before);
     child.pid = fork();
     if (child.pid == 0) {
         close(child.master);
         login_tty(slave);
-        execl(CONSOLE_PROBE_PATH, CONSOLE_PROBE_PATH, static_cast<char*>(nullptr));
+        in_child();
         _exit(127);
     }
     close(slave);
     return child;
+}
+
+[[noreturn]] void exec_probe() {
+    execl(CONSOLE_PROBE_PATH, CONSOLE_PROBE_PATH, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+PtyChild start_probe() {
+    return start_on_pty(exec_probe);
 }
 
 // The probe under a small job-control shell of our own: the probe runs in a process group of its
@@ -90,26 +101,13 @@ PtyChild start_probe() {
 // not stop). When it stops, the shell prints "[stopped]", takes the terminal back, waits for one
 // typed line and then puts the probe in the foreground again and continues it.
 PtyChild start_probe_under_shell() {
-    PtyChild child;
-    struct winsize size {};
-    size.ws_row = 24;
-    size.ws_col = 80;
-    int slave = -1;
-    if (openpty(&child.master, &slave, nullptr, nullptr, &size) != 0) {
-        return child;
-    }
-    tcgetattr(slave, &child.before);
-    child.pid = fork();
-    if (child.pid == 0) {
-        close(child.master);
-        login_tty(slave);
+    return start_on_pty([] {
         signal(SIGTTOU, SIG_IGN);
         pid_t probe = fork();
         if (probe == 0) {
             setpgid(0, 0);
             signal(SIGTTOU, SIG_DFL);
-            execl(CONSOLE_PROBE_PATH, CONSOLE_PROBE_PATH, static_cast<char*>(nullptr));
-            _exit(127);
+            exec_probe();
         }
         setpgid(probe, probe);
         tcsetpgrp(STDIN_FILENO, probe);
@@ -131,9 +129,7 @@ PtyChild start_probe_under_shell() {
             }
             _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 125);
         }
-    }
-    close(slave);
-    return child;
+    });
 }
 
 bool same_mode(const termios& a, const termios& b) {
