@@ -13,18 +13,6 @@ namespace hourly_temperature {
 using common::Console;
 using common::to_float;
 
-void run_days(Console& con, const TemperatureScale& scale, HourlyTemperatureState& state) {
-    // An int counter: a 16-bit one would wrap before passing a run of 32767 days.
-    for (int day = 1; day <= state.climate_case.run_length_days; ++day) {
-        state.model.day = static_cast<std::int16_t>(day);
-        con.printf("Day %1i: \n\n", day);
-        state.report_file.write("          ==================================\n\n");
-        state.report_file.printf("                       Day %1i \n", day);
-        simulate_day(con, scale, state);
-        state.report_file.write("\n\n\n");
-    }
-}
-
 namespace {
 
 // A caution goes to the screen and into the case's file, which would otherwise not say why its
@@ -36,17 +24,36 @@ void caution(Console& con, HourlyTemperatureState& state, std::string_view text)
 
 }  // namespace
 
-void calibrate_reference_temperature(Console& con, const TemperatureScale& scale,
+bool run_days(Console& con, const TemperatureScale& scale, HourlyTemperatureState& state) {
+    // An int counter: a 16-bit one would wrap before passing a run of 32767 days.
+    for (int day = 1; day <= state.climate_case.run_length_days; ++day) {
+        state.model.day = static_cast<std::int16_t>(day);
+        con.printf("Day %1i: \n\n", day);
+        state.report_file.write("          ==================================\n\n");
+        state.report_file.printf("                       Day %1i \n", day);
+        if (!simulate_day(con, scale, state)) {
+            caution(con, state,
+                    "     CAUTION: Temperature left the physical range; run stopped \n");
+            return false;
+        }
+        state.report_file.write("\n\n\n");
+    }
+    return true;
+}
+
+bool calibrate_reference_temperature(Console& con, const TemperatureScale& scale,
                                      HourlyTemperatureState& state) {
     DayModelState& model = state.model;
     if (state.climate_case.run_length_days < 1) {
         // No day would give a new mean to test, so the passes could never end.
         caution(con, state,
                 "     CAUTION: Run length below 1 day; reference temperature not calibrated \n");
-        return;
+        return true;
     }
     for (int pass = 1;; ++pass) {
-        run_days(con, scale, state);
+        if (!run_days(con, scale, state)) {
+            return false;
+        }
         con.print("\n\n");
         con.print("++++++++++++++++++++++++++++ \n\n");
         state.report_file.write("++++++++++++++++++++++++++++ ");
@@ -54,14 +61,14 @@ void calibrate_reference_temperature(Console& con, const TemperatureScale& scale
         float miss_k = to_float(static_cast<double>(model.day_mean_temperature_k) -
                                 state.globals.zone_temperature_k);
         if (std::fabs(miss_k) <= calibration_tolerance_k) {
-            return;
+            return true;
         }
         if (pass == calibration_pass_limit) {
             caution(con, state,
                     common::format("     CAUTION: Reference temperature not settled after %i "
                                    "passes \n",
                                    calibration_pass_limit));
-            return;
+            return true;
         }
         model.reference_temperature_k =
             to_float(static_cast<double>(model.reference_temperature_k) - miss_k);
@@ -146,17 +153,18 @@ void run_climate_case(Console& con, const TemperatureScale& scale, HourlyTempera
     con.print("\n\n");
     model.advection_on = true;
 
-    std::string_view limit_caution = day_model_limit_caution(state.globals, climate);
-    if (!limit_caution.empty()) {
+    std::string_view limit_caution = day_model_limit_caution(state.globals, climate, err);
+    bool days_computable = limit_caution.empty();
+    if (!days_computable) {
         caution(con, state, limit_caution);
     } else if (!regional_case) {
-        calibrate_reference_temperature(con, scale, state);
+        days_computable = calibrate_reference_temperature(con, scale, state);
     }
 
     con.print("\n\n");
     con.print("          ++++++++++++++++++++++++++++++++++++++ \n\n");
 
-    if (limit_caution.empty() && (regional_case || scale.final_run_in_planetary_case)) {
+    if (days_computable && (regional_case || scale.final_run_in_planetary_case)) {
         model.advection_on = true;
         run_days(con, scale, state);
     }

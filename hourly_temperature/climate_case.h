@@ -11,12 +11,13 @@ constexpr double calibration_tolerance_k = 0.005;
 // ... or after this many passes, with a caution line.
 constexpr int calibration_pass_limit = 500;
 
-// Days 1 to run_length_days of the current case, each with its header in the file.
-void run_days(common::Console& con, const TemperatureScale& scale, HourlyTemperatureState& state);
+// Days 1 to run_length_days of the current case, each with its header in the file. False, after
+// a caution line, when a day left the physical range and the run stopped there.
+bool run_days(common::Console& con, const TemperatureScale& scale, HourlyTemperatureState& state);
 
 // Passes of days until the day mean meets the zonal average, moving the reference temperature
-// by the miss after each pass.
-void calibrate_reference_temperature(common::Console& con, const TemperatureScale& scale,
+// by the miss after each pass. False when a pass stopped outside the physical range.
+bool calibrate_reference_temperature(common::Console& con, const TemperatureScale& scale,
                                      HourlyTemperatureState& state);
 
 // One climate case from its questions to the closing of its file, which is open on entry.

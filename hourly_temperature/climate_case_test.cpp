@@ -128,10 +128,11 @@ TEST(PlanetaryCase, TooColdFirstPassRaisesTheReference) {
 }
 
 TEST(PlanetaryCase, MeanAlreadyOnTargetEndsAfterOnePass) {
-    // A dark planet held at its greenhouse heating neither radiates nor relaxes.
+    // In the polar night (the sun never rises at latitude -80 with a declination of 23.5) ground
+    // held at its greenhouse heating neither radiates nor relaxes.
     std::string path = temporary_path("steady.txt");
     CaseFixture f("29\n24\n3\n", path);
-    f.state.globals.orbit.star_luminosity = 0.0f;
+    f.state.globals.latitude_deg = -80;
     f.state.globals.zone_greenhouse_k = 288.0f;
     run_climate_case(f.sc.con, fahrenheit, f.state, false);
     EXPECT_EQ(count_of(f.sc.output(), calibration_line), 1);
@@ -193,11 +194,12 @@ TEST(PlanetaryCase, RunLengthBelowOneIsNotCalibrated) {
 }
 
 TEST(PlanetaryCase, CalibrationStopsAtItsPassLimit) {
-    // A target far beyond what single precision can meet within 0.005 K.
+    // A target where single precision is spaced a whole kelvin apart cannot be met within
+    // 0.005 K.
     std::string path = temporary_path("unsettled.txt");
     CaseFixture f("29\n1\n1\n", path);
-    f.state.globals.zone_temperature_k = 1e30f;
-    f.state.model.reference_temperature_k = 1e30f;
+    f.state.globals.zone_temperature_k = 1e7f;
+    f.state.model.reference_temperature_k = 1e7f;
     run_climate_case(f.sc.con, fahrenheit, f.state, false);
     std::string out = f.sc.output();
     EXPECT_EQ(count_of(out, calibration_line), calibration_pass_limit);
@@ -208,36 +210,98 @@ TEST(PlanetaryCase, CalibrationStopsAtItsPassLimit) {
 }
 
 TEST(CaseLimits, CautionAndNoDays) {
+    const char* const day = "     CAUTION: Day of less than 1 hour; no days run \n";
+    const char* const factor = "     CAUTION: Continentality factor of 1 or more; no days run \n";
     struct Case {
         const char* script;
+        float luminosity;
         float orbital_distance_au;
+        float ocean_percent;
         bool regional_case;
         const char* caution;
     };
     const Case cases[] = {
-        {"29\n0\n5\n", 1.0f, false, "     CAUTION: Day of less than 1 hour; no days run \n"},
-        {"20\n29\n-6\n5\n", 1.0f, true, "     CAUTION: Day of less than 1 hour; no days run \n"},
-        {"20\n29\n24\n5\n", 0.0f, true, "     CAUTION: Zero orbital distance; no days run \n"},
-        {"29\n24\n5\n", 0.0f, false, "     CAUTION: Zero orbital distance; no days run \n"},
-        {"133.7\n29\n24\n5\n", 1.0f, true,
-         "     CAUTION: Continentality factor of 1 or more; no days run \n"},
-        {"500\n29\n24\n5\n", 1.0f, true,
-         "     CAUTION: Continentality factor of 1 or more; no days run \n"},
+        {"29\n0\n5\n", 1.0f, 1.0f, 71.0f, false, day},
+        {"20\n29\n-6\n5\n", 1.0f, 1.0f, 71.0f, true, day},
+        {"20\n29\n24\n5\n", 0.0f, 1.0f, 71.0f, true,
+         "     CAUTION: Luminosity of 0 or less; no days run \n"},
+        {"29\n24\n5\n", -1.0f, 1.0f, 71.0f, false,
+         "     CAUTION: Luminosity of 0 or less; no days run \n"},
+        {"20\n29\n24\n5\n", 1.0f, 0.0f, 71.0f, true,
+         "     CAUTION: Orbital distance of 0 or less; no days run \n"},
+        {"29\n24\n5\n", 1.0f, -1.0f, 71.0f, false,
+         "     CAUTION: Orbital distance of 0 or less; no days run \n"},
+        {"29\n24\n5\n", 1.0f, 1.0f, 150.0f, false,
+         "     CAUTION: Ocean surface must lie between 0 and 100 pct; no days run \n"},
+        {"20\n29\n24\n5\n", 1.0f, 1.0f, -20.0f, true,
+         "     CAUTION: Ocean surface must lie between 0 and 100 pct; no days run \n"},
+        {"20\n150\n24\n5\n", 1.0f, 1.0f, 71.0f, true,
+         "     CAUTION: Albedo above 100 pct; no days run \n"},
+        {"101\n24\n5\n", 1.0f, 1.0f, 71.0f, false,
+         "     CAUTION: Albedo above 100 pct; no days run \n"},
+        {"133.7\n29\n24\n5\n", 1.0f, 1.0f, 71.0f, true, factor},
+        {"500\n29\n24\n5\n", 1.0f, 1.0f, 71.0f, true, factor},
+        // Within 100 / 0.748 percent but past 131.3 percent, where the step stops settling under
+        // this noon sun.
+        {"132\n29\n24\n5\n", 1.0f, 1.0f, 71.0f, true,
+         "     CAUTION: Hour step unstable at this insolation and continentality; no days run \n"},
     };
     for (const Case& c : cases) {
         std::string path = temporary_path("limits.txt");
         CaseFixture f(c.script, path);
+        f.state.globals.orbit.star_luminosity = c.luminosity;
         f.state.globals.orbit.orbital_distance_au = c.orbital_distance_au;
+        f.state.globals.ocean_percent = c.ocean_percent;
         run_climate_case(f.sc.con, celsius, f.state, c.regional_case);
         std::string out = f.sc.output();
         EXPECT_NE(out.find(std::string("\n\n") + c.caution + "\n\n" + case_end_line),
                   std::string::npos)
             << c.script;
         EXPECT_EQ(count_of(out, "Day 1"), 0) << c.script;
+        EXPECT_EQ(f.sc.errors(), "") << c.script;
         std::string file = read_bytes(path);
         EXPECT_EQ(file.substr(file.size() - std::string(c.caution).size() - 1),
                   with_crlf(c.caution))
             << c.script;
+    }
+}
+
+TEST(CaseLimits, ContinentalityJustInsideTheStableStepRuns) {
+    std::string path = temporary_path("inland.txt");
+    CaseFixture f("131\n29\n24\n2\n", path);
+    run_climate_case(f.sc.con, fahrenheit, f.state, true);
+    EXPECT_EQ(count_of(f.sc.output(), "CAUTION"), 0);
+    EXPECT_EQ(count_of(f.sc.output(), "Day 2: "), 1);
+    EXPECT_EQ(count_of(read_bytes(path), "Hour  24:"), 1);
+}
+
+TEST(CaseLimits, TemperatureLeavingThePhysicalRangeStopsTheRun) {
+    // Ground 1e30 K colder than its greenhouse heating radiates beyond single precision in its
+    // first hour: nothing of that hour or day is shown, and no later day or final run follows.
+    const char* const stopped = "     CAUTION: Temperature left the physical range; run stopped \n";
+    struct Case {
+        const char* script;
+        bool regional_case;
+    };
+    const Case cases[] = {{"20\n29\n24\n3\n", true}, {"29\n24\n3\n", false}};
+    for (const Case& c : cases) {
+        std::string path = temporary_path("runaway.txt");
+        CaseFixture f(c.script, path);
+        f.state.globals.zone_greenhouse_k = 1e30f;
+        run_climate_case(f.sc.con, celsius, f.state, c.regional_case);
+        std::string out = f.sc.output();
+        EXPECT_NE(out.find(std::string("Day 1: \n\n\n\n") + stopped), std::string::npos)
+            << c.script;
+        EXPECT_EQ(count_of(out, "Day "), 1) << c.script;
+        EXPECT_EQ(count_of(out, "Average temperature"), 0) << c.script;
+        EXPECT_EQ(count_of(out, calibration_line), 0) << c.script;
+        EXPECT_EQ(f.sc.errors(), "") << c.script;
+        std::string file = read_bytes(path);
+        EXPECT_TRUE(ends_with(file, with_crlf(std::string("                       Day 1 \n"
+                                                          "\n\n") +
+                                              stopped)))
+            << c.script;
+        EXPECT_FALSE(f.state.report_file.is_open());
     }
 }
 

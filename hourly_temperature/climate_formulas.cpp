@@ -2,6 +2,7 @@
 
 #include "common/checked_math.h"
 #include "common/saturate.h"
+#include "hourly_temperature/day_model.h"
 
 namespace hourly_temperature {
 
@@ -42,15 +43,35 @@ float apply_polar_albedo_floor(const TemperatureScale& scale, float zone_albedo,
 }
 
 std::string_view day_model_limit_caution(const GlobalClimateValues& globals,
-                                         const ClimateCase& climate) {
+                                         const ClimateCase& climate, std::ostream& err) {
     if (climate.day_length_hours < 1) {
         return "     CAUTION: Day of less than 1 hour; no days run \n";
     }
-    if (globals.orbit.orbital_distance_au == 0.0f) {
-        return "     CAUTION: Zero orbital distance; no days run \n";
+    // Below these limits the insolation or its fourth roots have no real value.
+    if (globals.orbit.star_luminosity <= 0.0f) {
+        return "     CAUTION: Luminosity of 0 or less; no days run \n";
+    }
+    if (globals.orbit.orbital_distance_au <= 0.0f) {
+        return "     CAUTION: Orbital distance of 0 or less; no days run \n";
+    }
+    if (globals.ocean_percent < 0.0f || globals.ocean_percent > 100.0f) {
+        return "     CAUTION: Ocean surface must lie between 0 and 100 pct; no days run \n";
+    }
+    if (climate.zone_albedo > 1.0f) {
+        return "     CAUTION: Albedo above 100 pct; no days run \n";
     }
     if (climate.continentality_factor >= 1.0f) {
         return "     CAUTION: Continentality factor of 1 or more; no days run \n";
+    }
+    DailySunPath path = compute_sun_path(globals.latitude_deg, globals.orbit.solar_declination_deg);
+    float peak_insolation =
+        compute_peak_insolation(path, climate.day_length_hours, globals.orbit.star_luminosity,
+                                globals.orbit.orbital_distance_au, err);
+    double peak_absorbed = peak_insolation * (1.0 - static_cast<double>(climate.zone_albedo));
+    float heat_factor = compute_heat_factor(climate.heat_response, climate.continentality_factor);
+    if (!is_hour_step_stable(heat_factor, peak_absorbed)) {
+        return "     CAUTION: Hour step unstable at this insolation and continentality; no days "
+               "run \n";
     }
     return "";
 }

@@ -24,9 +24,11 @@ float compute_heat_response(std::int16_t day_length_hours, std::ostream& err);
 float apply_polar_albedo_floor(const TemperatureScale& scale, float zone_albedo,
                                float zone_temperature_k, float ocean_percent);
 
-// The caution line for a case whose days cannot be computed (a day of less than one hour, an
-// orbital distance of zero, a continentality factor of 1 or more); empty when they can.
+// The caution line for a case whose days cannot be computed, empty when they can: a day of less
+// than one hour, a luminosity or orbital distance of 0 or less, an ocean surface outside 0 to 100
+// percent, an albedo above 1, a continentality factor of 1 or more, or so much absorbed heat for
+// the ground's response that the hour step cannot settle.
 std::string_view day_model_limit_caution(const GlobalClimateValues& globals,
-                                         const ClimateCase& climate);
+                                         const ClimateCase& climate, std::ostream& err);
 
 }  // namespace hourly_temperature

@@ -86,29 +86,72 @@ TEST(PolarAlbedoFloor, BandsOfEachScale) {
 }
 
 TEST(DayModelLimits, CautionForEachBrokenLimit) {
+    const char* const day = "     CAUTION: Day of less than 1 hour; no days run \n";
+    const char* const luminosity = "     CAUTION: Luminosity of 0 or less; no days run \n";
+    const char* const distance = "     CAUTION: Orbital distance of 0 or less; no days run \n";
+    const char* const ocean =
+        "     CAUTION: Ocean surface must lie between 0 and 100 pct; no days run \n";
+    const char* const albedo = "     CAUTION: Albedo above 100 pct; no days run \n";
+    const char* const factor = "     CAUTION: Continentality factor of 1 or more; no days run \n";
+    const char* const unstable =
+        "     CAUTION: Hour step unstable at this insolation and continentality; no days run \n";
+    // Latitude 40 at a declination of 23.5 under a Sun-like star at 1 AU: the noon hour of a
+    // 24-hour day takes sin(73.5 / 57.3) = 0.95880 of the vertical sun, 0.68075 absorbed at an
+    // albedo of 0.29. The step stays stable while 1.17 / (1 - factor) x 4 x 0.68075^0.75 / 395.6
+    // is at most 2, up to a continentality factor of 0.995567 (131.3 percent). A thousand Suns
+    // at the maritime factor give 1.57, two thousand 2.66.
     struct Case {
+        float luminosity;
+        float distance_au;
+        float ocean_percent;
+        std::int16_t latitude_deg;
+        float albedo;
+        float factor;
         std::int16_t day_length_hours;
-        float orbital_distance_au;
-        float continentality_factor;
+        float heat_response;
         const char* caution;
     };
     const Case cases[] = {
-        {24, 1.0f, 0.93f, ""},
-        {1, -2.0f, 0.0f, ""},
-        {24, 1.0f, 0.9999f, ""},
-        {0, 1.0f, 0.5f, "     CAUTION: Day of less than 1 hour; no days run \n"},
-        {-3, 1.0f, 0.5f, "     CAUTION: Day of less than 1 hour; no days run \n"},
-        {24, 0.0f, 0.5f, "     CAUTION: Zero orbital distance; no days run \n"},
-        {24, 1.0f, 1.0f, "     CAUTION: Continentality factor of 1 or more; no days run \n"},
-        {24, 1.0f, 1.5f, "     CAUTION: Continentality factor of 1 or more; no days run \n"},
+        {1.0f, 1.0f, 71.0f, 40, 0.29f, 0.93f, 24, 1.17f, ""},
+        {1.0f, 1.0f, 0.0f, 40, 1.0f, 0.0f, 24, 1.17f, ""},
+        {1.0f, 1.0f, 100.0f, 40, -0.5f, 0.0f, 24, 1.17f, ""},
+        {1.0f, 1.0f, 71.0f, 40, 0.29f, 0.9955f, 24, 1.17f, ""},
+        {1.0f, 1.0f, 71.0f, 40, 0.29f, 0.9957f, 24, 1.17f, unstable},
+        {1000.0f, 1.0f, 71.0f, 40, 0.29f, 0.0f, 24, 1.17f, ""},
+        {2000.0f, 1.0f, 71.0f, 40, 0.29f, 0.0f, 24, 1.17f, unstable},
+        {1.0f, 1e-19f, 71.0f, 40, 0.29f, 0.0f, 24, 1.17f, unstable},
+        // At latitude -80 the sun never rises, and a one-hour day sees only midnight.
+        {1e30f, 1.0f, 71.0f, -80, 0.29f, 0.9999f, 24, 1.17f, ""},
+        {1e30f, 1.0f, 71.0f, 40, 0.29f, 0.9999f, 1, 2.59f, ""},
+        {1.0f, 1.0f, 71.0f, 40, 0.29f, 0.5f, 0, 0.0f, day},
+        {1.0f, 1.0f, 71.0f, 40, 0.29f, 0.5f, -3, 0.0f, day},
+        {0.0f, 1.0f, 71.0f, 40, 0.29f, 0.5f, 24, 1.17f, luminosity},
+        {-1.0f, 1.0f, 71.0f, 40, 0.29f, 0.5f, 24, 1.17f, luminosity},
+        {1.0f, 0.0f, 71.0f, 40, 0.29f, 0.5f, 24, 1.17f, distance},
+        {1.0f, -2.0f, 71.0f, 40, 0.29f, 0.5f, 24, 1.17f, distance},
+        {1.0f, 1.0f, -0.5f, 40, 0.29f, 0.5f, 24, 1.17f, ocean},
+        {1.0f, 1.0f, 100.5f, 40, 0.29f, 0.5f, 24, 1.17f, ocean},
+        {1.0f, 1.0f, 71.0f, 40, 1.01f, 0.5f, 24, 1.17f, albedo},
+        {1.0f, 1.0f, 71.0f, 40, 0.29f, 1.0f, 24, 1.17f, factor},
+        {1.0f, 1.0f, 71.0f, 40, 0.29f, 1.5f, 24, 1.17f, factor},
     };
     for (const Case& c : cases) {
         GlobalClimateValues globals{};
-        globals.orbit.orbital_distance_au = c.orbital_distance_au;
+        globals.orbit.star_luminosity = c.luminosity;
+        globals.orbit.orbital_distance_au = c.distance_au;
+        globals.orbit.solar_declination_deg = 23.5f;
+        globals.ocean_percent = c.ocean_percent;
+        globals.latitude_deg = c.latitude_deg;
         ClimateCase climate{};
+        climate.zone_albedo = c.albedo;
+        climate.continentality_factor = c.factor;
         climate.day_length_hours = c.day_length_hours;
-        climate.continentality_factor = c.continentality_factor;
-        EXPECT_EQ(day_model_limit_caution(globals, climate), c.caution);
+        climate.heat_response = c.heat_response;
+        std::ostringstream err;
+        EXPECT_EQ(day_model_limit_caution(globals, climate, err), c.caution)
+            << c.luminosity << " " << c.distance_au << " " << c.ocean_percent << " "
+            << c.latitude_deg << " " << c.albedo << " " << c.factor << " " << c.day_length_hours;
+        EXPECT_EQ(err.str(), "");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "hourly_temperature/day_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/checked_math.h"
@@ -45,6 +46,25 @@ float compute_hourly_insolation(float sun_sine, float star_luminosity, float orb
         return 0.0f;
     }
     return to_float(sun_sine * compute_stellar_flux(star_luminosity, orbital_distance_au, err));
+}
+
+float compute_peak_insolation(const DailySunPath& path, std::int16_t day_length_hours,
+                              float star_luminosity, float orbital_distance_au, std::ostream& err) {
+    float peak = 0.0f;
+    for (int hour = 1; hour <= day_length_hours; ++hour) {
+        float sun_sine = sun_sine_at(path, static_cast<std::int16_t>(hour), day_length_hours);
+        peak = std::max(
+            peak, compute_hourly_insolation(sun_sine, star_luminosity, orbital_distance_au, err));
+    }
+    return peak;
+}
+
+bool is_hour_step_stable(float heat_factor, double peak_absorbed_insolation) {
+    if (peak_absorbed_insolation <= 0.0) {
+        return true;
+    }
+    double slope = 4.0 * std::pow(peak_absorbed_insolation, 0.75) / solar_unit_temperature_k;
+    return heat_factor * slope <= 2.0;
 }
 
 float compute_sun_elevation(float sun_sine) {

@@ -29,6 +29,16 @@ float sun_sine_at(const DailySunPath& path, std::int16_t hour, std::int16_t day_
 float compute_hourly_insolation(float sun_sine, float star_luminosity, float orbital_distance_au,
                                 std::ostream& err);
 
+// The highest insolation among the hours of a day, in the units of compute_hourly_insolation.
+float compute_peak_insolation(const DailySunPath& path, std::int16_t day_length_hours,
+                              float star_luminosity, float orbital_distance_au, std::ostream& err);
+
+// Whether the hour step settles at the hottest equilibrium of the day. Near an hour's equilibrium
+// the balance falls by 4 x A^0.75 / 395.6 per kelvin (A the absorbed insolation), and a two-stage
+// step of one hour carries the temperature away from it, not toward it, once the heat factor
+// times that slope passes 2.
+bool is_hour_step_stable(float heat_factor, double peak_absorbed_insolation);
+
 // Height of the sun in degrees for a sine above zero.
 float compute_sun_elevation(float sun_sine);
 

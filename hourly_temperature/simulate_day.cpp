@@ -1,5 +1,8 @@
 #include "hourly_temperature/simulate_day.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "common/saturate.h"
 #include "hourly_temperature/day_model.h"
 
@@ -34,9 +37,18 @@ void write_hourly_row(common::TextReportFile& file, const TemperatureScale& scal
                 scale.unit_letter);
 }
 
+// Beyond single precision or below absolute zero, a temperature no longer describes the ground.
+bool is_physical_temperature(float temperature_k) {
+    return temperature_k >= 0.0f && temperature_k < FLT_MAX;
+}
+
+bool is_within_single_precision(double value) {
+    return std::fabs(value) < FLT_MAX;
+}
+
 }  // namespace
 
-void simulate_day(common::Console& con, const TemperatureScale& scale,
+bool simulate_day(common::Console& con, const TemperatureScale& scale,
                   HourlyTemperatureState& state) {
     const GlobalClimateValues& globals = state.globals;
     const ClimateCase& climate = state.climate_case;
@@ -98,6 +110,13 @@ void simulate_day(common::Console& con, const TemperatureScale& scale,
                 model.surface_temperature_k, model.reference_temperature_k, relaxation_time_hours);
         }
 
+        if (!is_physical_temperature(model.surface_temperature_k) ||
+            !is_within_single_precision(step.net_radiation)) {
+            con.print("\n");
+            file.write("\n");
+            return false;
+        }
+
         model.day_mean_temperature_k = to_float(static_cast<double>(model.day_mean_temperature_k) +
                                                 model.surface_temperature_k);
         if (model.surface_temperature_k > day_high_k) {
@@ -133,6 +152,11 @@ void simulate_day(common::Console& con, const TemperatureScale& scale,
         absorbed_fraction * compute_stellar_flux(star_luminosity, distance_au, err), greenhouse_k,
         err);
     double mean_k = model.day_mean_temperature_k;
+    double effective_radiation =
+        compute_effective_radiation(model.day_mean_temperature_k, greenhouse_k, err);
+    if (!is_within_single_precision(effective_radiation)) {
+        return false;
+    }
 
     file.printf("Average insolation: %3.2f \n\n", absorbed_mean);
     file.printf("High temperature: %7.2f %c \n", to_shown_degrees(scale, day_high_k), unit);
@@ -147,8 +171,8 @@ void simulate_day(common::Console& con, const TemperatureScale& scale,
     file.printf("%5.2f K = %5.2f %c \n", static_cast<double>(model.radiative_balance_k),
                 to_shown_degrees(scale, model.radiative_balance_k), unit);
     file.write("Effective radiation at avg temp: ");
-    file.printf("%3.2f \n\n", static_cast<double>(compute_effective_radiation(
-                                  model.day_mean_temperature_k, greenhouse_k, err)));
+    file.printf("%3.2f \n\n", effective_radiation);
+    return true;
 }
 
 }  // namespace hourly_temperature

@@ -13,9 +13,10 @@ namespace hourly_temperature {
 bool is_hourly_table_hour(std::int16_t hour, std::int16_t day_length_hours);
 
 // One day of the current climate case, hour by hour, with its screen progress and its body in
-// the case's file (the hourly table only on the run's last day). Needs a day of at least one
-// hour, a nonzero orbital distance and a continentality factor below 1.
-void simulate_day(common::Console& con, const TemperatureScale& scale,
+// the case's file (the hourly table only on the run's last day). Needs a case that passes
+// day_model_limit_caution. False when the temperature left the physical range: the day then
+// stops at that hour, and neither that hour's row nor the day's summary is written.
+bool simulate_day(common::Console& con, const TemperatureScale& scale,
                   HourlyTemperatureState& state);
 
 }  // namespace hourly_temperature
