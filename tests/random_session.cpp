@@ -5,7 +5,10 @@
 // A profile shapes the mix, a line each: "answer <weight> <text>" mixes in an answer line,
 // "cap <n> <text>" allows that line at most n times a script, "mix <weight> <category>" sets the
 // weight of a generic category (ordinary, integer, zero, negative, huge, tiny, letters, empty, key,
-// exit, long, words).
+// exit, long, words). Two lines add checks of a program's own: "errors <n>" fails a session whose
+// error output passes n lines (a message repeated every step of a model), and "reject <text>"
+// fails one whose results files hold that text anywhere (a figure a model must never reach).
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +35,9 @@ struct Profile {
         {"letters", 4},   {"empty", 4},    {"key", 18}, {"exit", 2},     {"long", 1}, {"words", 2}};
     std::vector<WeightedAnswer> answers;
     std::map<std::string, int> caps;
+    // Negative: the error output is not counted.
+    int error_line_limit = -1;
+    std::vector<std::string> rejected;
 };
 
 Profile read_profile(const std::string& path) {
@@ -49,6 +55,12 @@ Profile read_profile(const std::string& path) {
         if (kind.empty() || kind[0] == '#') {
             continue;
         }
+        if (kind == "reject") {
+            std::string text;
+            std::getline(fields >> std::ws, text);
+            profile.rejected.push_back(text);
+            continue;
+        }
         fields >> number;
         std::string rest;
         std::getline(fields, rest);
@@ -61,6 +73,8 @@ Profile read_profile(const std::string& path) {
             profile.caps[rest] = number;
         } else if (kind == "mix") {
             profile.mix[rest] = number;
+        } else if (kind == "errors") {
+            profile.error_line_limit = number;
         }
     }
     return profile;
@@ -151,6 +165,27 @@ bool shows_non_finite(const std::string& out) {
     return false;
 }
 
+// Everything the session left in its folder, file after file.
+std::string results_files_text(const std::string& work) {
+    std::string text;
+    for (const auto& entry : std::filesystem::directory_iterator(work)) {
+        if (entry.is_regular_file()) {
+            text += suite_tests::read_file(entry.path().string());
+        }
+    }
+    return text;
+}
+
+// The first rejected text that a results file holds, or none.
+std::string first_rejected_written(const Profile& profile, const std::string& files) {
+    for (const std::string& text : profile.rejected) {
+        if (files.find(text) != std::string::npos) {
+            return text;
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,7 +205,10 @@ int main(int argc, char** argv) {
         std::string script = make_script(profile, rng);
         std::string work = suite_tests::make_temp_dir();
         auto result = suite_tests::run_with_input(program, script, work, timeout);
+        std::string files = results_files_text(work);
         suite_tests::remove_tree(work);
+        long error_lines = std::count(result.err.begin(), result.err.end(), '\n');
+        std::string rejected = first_rejected_written(profile, files);
         std::string fault;
         if (result.timed_out) {
             fault = "did not end in time";
@@ -178,6 +216,12 @@ int main(int argc, char** argv) {
             fault = "exit status " + std::to_string(result.status);
         } else if (shows_non_finite(result.out)) {
             fault = "printed a non-finite figure";
+        } else if (shows_non_finite(files)) {
+            fault = "wrote a non-finite figure";
+        } else if (profile.error_line_limit >= 0 && error_lines > profile.error_line_limit) {
+            fault = std::to_string(error_lines) + " lines of error output";
+        } else if (!rejected.empty()) {
+            fault = "wrote \"" + rejected + "\"";
         }
         if (!fault.empty() && ++failures <= 3) {
             std::cerr << "seed " << seed << ": " << fault << "\n--- script ---\n"

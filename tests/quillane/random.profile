@@ -28,6 +28,26 @@ answer 4 30
 answer 2 50
 answer 2 90
 answer 2 133.7
+# Answers the day model cannot compute: percentages above 100 and below 0, a dark star, a distance
+# below 0, continentalities near the limit and a runaway greenhouse. Each case gets a caution line
+# and runs no days (or stops its run), so no message repeats at every hour and no figure beyond
+# the physical range is written.
+answer 3 150
+answer 2 101
+answer 3 -20
+answer 2 -5
+answer 3 -1
+answer 2 -0.5
+answer 2 131.5
+answer 2 132
+answer 2 133
+answer 2 133.6
+answer 1 1e30
+errors 400
+reject Average temperature: -
+reject Average insolation: -
+reject Net rad: -340282346638528859811704183484516925440
+reject Net rad: 340282346638528859811704183484516925440
 answer 8 p
 answer 3 P
 answer 4 note
