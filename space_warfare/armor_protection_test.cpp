@@ -346,9 +346,40 @@ TEST(ArmorProtection, ZeroDivisorsEndTheRunWithACaution) {
         const std::string caution =
             std::string("     CAUTION: ") + c.caution + "; results cannot be computed \n\n";
         EXPECT_TRUE(prints(run.output, caution + closing)) << c.name << "\n" << run.output;
+        EXPECT_TRUE(cautions_start_lines(run.output)) << c.name;
         EXPECT_EQ(run.result, 0) << c.name;
         EXPECT_EQ(run.errors, c.errors) << c.name;
         EXPECT_FALSE(prints(run.output, "inf") || prints(run.output, "nan")) << c.name;
+    }
+}
+
+struct CautionLineCase {
+    const char* name;
+    std::string script;
+    const char* before;  // what the screen shows just before the caution
+    const char* caution;
+    const char* errors;
+};
+
+// The figure that cannot be computed is never labelled: the caution follows the last whole line.
+const CautionLineCase caution_line_cases[] = {
+    {"zero impactor mass, after the plate mass", kinetic + "0\n10\n90\n1\n",
+     "     Mass of impacted bursting plate, 0.000 kg \n", "Zero impactor mass", ""},
+    {"negative plate, after the breakup lines", kinetic + "1000\n10\n90\n-1\n",
+     "          is insufficient to cause breakup of impactor \n\n",
+     "Zero momentum of bursting plate fragments", "sqrt: DOMAIN error\n"},
+};
+
+TEST(ArmorProtection, CautionsStartALineOfTheirOwn) {
+    for (const CautionLineCase& c : caution_line_cases) {
+        const ScriptedRun run = run_scripted(run_armor_protection_generator, c.script + "x\n");
+        const std::string caution =
+            std::string("     CAUTION: ") + c.caution + "; results cannot be computed \n\n";
+        EXPECT_TRUE(prints(run.output, c.before + caution + closing)) << c.name << "\n"
+                                                                      << run.output;
+        EXPECT_TRUE(cautions_start_lines(run.output)) << c.name;
+        EXPECT_EQ(run.result, 0) << c.name;
+        EXPECT_EQ(run.errors, c.errors) << c.name;
     }
 }
 
