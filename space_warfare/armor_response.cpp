@@ -33,10 +33,10 @@ void collide_with_plate(common::Console& con, ImpactorState& s) {
     con.printf("%4.2f inches \n", thickness / cm_per_inch);
 
     const double r = s.radius_cm;
+    const double sine = std::sin(static_cast<double>(s.impact_angle_rad));
+    stop_unless_positive_impact_sine(sine);
     // A slanting path crosses more plate.
-    s.plate_mass_kg = common::to_float(divide_or_stop(
-        3.1416 * r * r * (7.8 * thickness) / 1000.0,
-        std::sin(static_cast<double>(s.impact_angle_rad)), "Zero sine of impact angle"));
+    s.plate_mass_kg = common::to_float(3.1416 * r * r * (7.8 * thickness) / 1000.0 / sine);
     const double m = s.mass_kg;
     const double plate = s.plate_mass_kg;
     con.print("     Mass of impacted bursting plate, ");
@@ -241,6 +241,10 @@ void check_heat_load(common::Console& con, ImpactorState& s) {
 }
 
 }  // namespace
+
+void stop_unless_positive_impact_sine(double sine) {
+    stop_if(!(sine > 0.0), "Zero or negative sine of impact angle");
+}
 
 void enter_bursting_plate(common::Console& con, ImpactorState& s) {
     common::prompt_real(con,
