@@ -47,7 +47,8 @@ void print_energy(common::Console& con, const char* label, double energy_j) {
     print_tnt_equivalent(con, energy_j);
 }
 
-void enter_impact_angle(common::Console& con, ImpactorState& s) {
+// Returns the sine of the angle, which is positive: the run stops on any other.
+double enter_impact_angle(common::Console& con, ImpactorState& s) {
     float angle_deg = 0.0f;
     prompt_value(con, "Enter angle of impact (deg): ", angle_deg);
     if (angle_deg < 0.1f) {
@@ -57,8 +58,10 @@ void enter_impact_angle(common::Console& con, ImpactorState& s) {
         con.print("                    angle set to 0.1 deg \n\n");
     }
     s.impact_angle_rad = common::to_float(static_cast<double>(angle_deg) / degrees_per_radian);
-    con.printf("     Sine of impact angle, %4.2f \n\n",
-               std::sin(static_cast<double>(s.impact_angle_rad)));
+    const double sine = std::sin(static_cast<double>(s.impact_angle_rad));
+    con.printf("     Sine of impact angle, %4.2f \n\n", sine);
+    stop_unless_positive_impact_sine(sine);
+    return sine;
 }
 
 void print_momentum(common::Console& con, const ImpactorState& s) {
@@ -153,6 +156,8 @@ void run_naval_shell_path(common::Console& con, ImpactorState& s) {
     s.impact_angle_rad = common::to_float(static_cast<double>(fall_angle_deg) / degrees_per_radian);
     const double cosine = std::cos(static_cast<double>(s.impact_angle_rad));
     con.printf("     Cosine of fall angle, %4.2f \n\n", cosine);
+    // Beyond 90 degrees the shell would strike the armour from behind, at a negative velocity.
+    stop_if(!(cosine > 0.0), "Zero or negative cosine of fall angle");
     // Only the component normal to vertical armour drives into it.
     s.velocity_kms = common::to_float(static_cast<double>(s.velocity_kms) * cosine);
     compute_armor_response(con, s);
@@ -219,12 +224,10 @@ void run_beam_weapon_path(common::Console& con, ImpactorState& s) {
     float diameter_cm = 0.0f;
     prompt_value(con, "     Enter diameter of beam (cm): ", diameter_cm);
     s.radius_cm = common::to_float(static_cast<double>(diameter_cm) / 2.0);
-    enter_impact_angle(con, s);
+    const double sine = enter_impact_angle(con, s);
     // A slanting beam spreads over a longer footprint.
-    const double sine = std::sin(static_cast<double>(s.impact_angle_rad));
-    s.radius_cm = common::to_float(
-        static_cast<double>(s.radius_cm) *
-        common::checked_sqrt(divide_or_stop(1.0, sine, "Zero sine of impact angle"), con.err()));
+    s.radius_cm = common::to_float(static_cast<double>(s.radius_cm) *
+                                   common::checked_sqrt(1.0 / sine, con.err()));
     s.impact_angle_rad = 1.57f;
     ablate_surface(con, s, "Zero beam diameter");
     print_momentum(con, s);

@@ -254,6 +254,16 @@ const ArmorCase armor_cases[] = {
       "Enter thickness of bursting plate (cm): \n",
       "     Thickness of armor required, 4.91 inches (12.47 cm) \n\n"},
      {"Impact momentum"}},
+    {"a beam at 180 degrees still meets the armour, over a long footprint",
+     beam + "10\n10\n180\n0\nx\n",
+     {"     Sine of impact angle, 0.00 \n\n"
+      "     Ablated mass, 2.646 kg \n\n"},
+     {"CAUTION"}},
+    {"a fall angle of 90 degrees still reaches the armour",
+     naval + "16\ny\n1740\n90\nx\n",
+     {"     Cosine of fall angle, 0.00 \n\n"
+      "     Equivalent radius of 0.4-inch (1 cm) armor required, 0.0 inches \n\n"},
+     {"CAUTION"}},
     {"a square beam keeps its radius",
      beam + "10\n10\n90\n0\nx\n",
      {"     Ablated mass, 0.612 grams \n\n"},
@@ -346,9 +356,50 @@ TEST(ArmorProtection, ZeroDivisorsEndTheRunWithACaution) {
         const std::string caution =
             std::string("     CAUTION: ") + c.caution + "; results cannot be computed \n\n";
         EXPECT_TRUE(prints(run.output, caution + closing)) << c.name << "\n" << run.output;
+        EXPECT_TRUE(cautions_start_lines(run.output)) << c.name;
         EXPECT_EQ(run.result, 0) << c.name;
         EXPECT_EQ(run.errors, c.errors) << c.name;
         EXPECT_FALSE(prints(run.output, "inf") || prints(run.output, "nan")) << c.name;
+    }
+}
+
+struct CautionLineCase {
+    const char* name;
+    std::string script;
+    const char* before;  // what the screen shows just before the caution
+    const char* caution;
+    const char* errors;
+};
+
+// The figure that cannot be computed is never labelled: the caution follows the last whole line.
+const CautionLineCase caution_line_cases[] = {
+    {"zero impactor mass, after the plate mass", kinetic + "0\n10\n90\n1\n",
+     "     Mass of impacted bursting plate, 0.000 kg \n", "Zero impactor mass", ""},
+    {"negative plate, after the breakup lines", kinetic + "1000\n10\n90\n-1\n",
+     "          is insufficient to cause breakup of impactor \n\n",
+     "Zero momentum of bursting plate fragments", "sqrt: DOMAIN error\n"},
+    {"impact angle above 180 degrees", kinetic + "1000\n10\n200\n",
+     "     Sine of impact angle, -0.34 \n\n", "Zero or negative sine of impact angle", ""},
+    {"impact angle of 360 degrees, a sine just below zero", kinetic + "1000\n10\n360\n",
+     "     Sine of impact angle, -0.00 \n\n", "Zero or negative sine of impact angle", ""},
+    {"beam above 180 degrees: no footprint and no square root taken", beam + "10\n10\n200\n",
+     "     Sine of impact angle, -0.34 \n\n", "Zero or negative sine of impact angle", ""},
+    {"fall angle above 90 degrees", naval + "16\ny\n1740\n100\n",
+     "     Cosine of fall angle, -0.17 \n\n", "Zero or negative cosine of fall angle", ""},
+    {"fall angle of 270 degrees, a cosine just below zero", naval + "16\ny\n1740\n270\n",
+     "     Cosine of fall angle, -0.00 \n\n", "Zero or negative cosine of fall angle", ""},
+};
+
+TEST(ArmorProtection, CautionsStartALineOfTheirOwn) {
+    for (const CautionLineCase& c : caution_line_cases) {
+        const ScriptedRun run = run_scripted(run_armor_protection_generator, c.script + "x\n");
+        const std::string caution =
+            std::string("     CAUTION: ") + c.caution + "; results cannot be computed \n\n";
+        EXPECT_TRUE(prints(run.output, c.before + caution + closing)) << c.name << "\n"
+                                                                      << run.output;
+        EXPECT_TRUE(cautions_start_lines(run.output)) << c.name;
+        EXPECT_EQ(run.result, 0) << c.name;
+        EXPECT_EQ(run.errors, c.errors) << c.name;
     }
 }
 

@@ -33,16 +33,17 @@ void collide_with_plate(common::Console& con, ImpactorState& s) {
     con.printf("%4.2f inches \n", thickness / cm_per_inch);
 
     const double r = s.radius_cm;
+    const double sine = std::sin(static_cast<double>(s.impact_angle_rad));
+    stop_unless_positive_impact_sine(sine);
     // A slanting path crosses more plate.
-    s.plate_mass_kg = common::to_float(divide_or_stop(
-        3.1416 * r * r * (7.8 * thickness) / 1000.0,
-        std::sin(static_cast<double>(s.impact_angle_rad)), "Zero sine of impact angle"));
+    s.plate_mass_kg = common::to_float(3.1416 * r * r * (7.8 * thickness) / 1000.0 / sine);
     const double m = s.mass_kg;
     const double plate = s.plate_mass_kg;
     con.print("     Mass of impacted bursting plate, ");
     con.printf("%5.3f kg \n", plate);
+    const double mass_ratio = divide_or_stop(plate, m, "Zero impactor mass");
     con.print("     Mass ratio (bursting plate / impactor) = ");
-    con.printf("%5.3f : 1\n\n", divide_or_stop(plate, m, "Zero impactor mass"));
+    con.printf("%5.3f : 1\n\n", mass_ratio);
 
     s.initial_velocity_kms = s.velocity_kms;
     s.initial_mass_kg = s.mass_kg;
@@ -62,11 +63,12 @@ void collide_with_plate(common::Console& con, ImpactorState& s) {
         con.printf("%1.0f deg K \n", static_cast<double>(s.adjusted_temperature_k));
         con.print("          ");
         con.print("is insufficient to cause breakup of impactor \n\n");
+        const double relative_momentum =
+            divide_or_stop(m * v, plate * static_cast<double>(s.expansion_velocity_kms),
+                           "Zero momentum of bursting plate fragments");
         con.print("     Relative momentum of impactor ");
         con.print("to bursting plate fragments, ");
-        con.printf("%3.1f : 1 \n\n",
-                   divide_or_stop(m * v, plate * static_cast<double>(s.expansion_velocity_kms),
-                                  "Zero momentum of bursting plate fragments"));
+        con.printf("%3.1f : 1 \n\n", relative_momentum);
         if (common::is_yes_key(common::choice_prompt(con,
                                                      "To examine impactor effects, enter 'y' \n"
                                                      "     (Any other for bursting plate "
@@ -239,6 +241,10 @@ void check_heat_load(common::Console& con, ImpactorState& s) {
 }
 
 }  // namespace
+
+void stop_unless_positive_impact_sine(double sine) {
+    stop_if(!(sine > 0.0), "Zero or negative sine of impact angle");
+}
 
 void enter_bursting_plate(common::Console& con, ImpactorState& s) {
     common::prompt_real(con,

@@ -40,6 +40,11 @@ struct ImpactorState {
     float bracing_cm;
 };
 
+// Stops the run with a caution naming the impact angle when its sine is zero or negative (an angle
+// above 180 degrees, say): the plate crossed, the beam's footprint and the velocity normal to the
+// armour all take a path that meets the armour's face.
+void stop_unless_positive_impact_sine(double sine);
+
 // The bursting plate question and, with a plate, the collision and the fireball that crosses the
 // void; without one, the impactor's velocity normal to the armour.
 void enter_bursting_plate(common::Console& con, ImpactorState& s);

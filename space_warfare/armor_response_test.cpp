@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scripted_console.h"
+#include "space_warfare/generator_frame.h"
 #include "space_warfare/scripted_run.h"
 
 namespace space_warfare {
@@ -50,6 +51,31 @@ TEST(ArmorResponse, PlateQuestionWithoutPlateTakesTheNormalComponent) {
     enter_bursting_plate(sc.con, s);
     EXPECT_EQ(sc.output(), "Enter thickness of bursting plate (cm): \n");
     EXPECT_NEAR(s.velocity_kms, 0.49995, 1e-4);
+}
+
+TEST(ArmorResponse, APlateMetFromBehindStopsOnTheAngle) {
+    // At 200 degrees the sine is -0.34: the plate would have a negative mass.
+    common::ScriptedConsole sc("1\n");
+    ImpactorState s = kilogram_at_one_kms(300.0f);
+    s.impact_angle_rad = 200.0f / 57.3f;
+    try {
+        enter_bursting_plate(sc.con, s);
+        FAIL() << "no stop";
+    } catch (const FigureNotComputable& limit) {
+        EXPECT_EQ(limit.what, "Zero or negative sine of impact angle");
+    }
+    EXPECT_EQ(sc.output(),
+              "Enter thickness of bursting plate (cm): \n"
+              "     Bursting plate thickness = 0.39 inches \n");
+    EXPECT_EQ(sc.errors(), "");
+}
+
+TEST(ArmorResponse, OnlyAPositiveSineOfImpactAngleGoesOn) {
+    EXPECT_NO_THROW(stop_unless_positive_impact_sine(1.0));
+    EXPECT_NO_THROW(stop_unless_positive_impact_sine(0.0002314));  // 180 degrees at 57.3 per rad
+    for (const double sine : {0.0, -0.0, -0.00046, -0.34, -1.0}) {
+        EXPECT_THROW(stop_unless_positive_impact_sine(sine), FigureNotComputable) << sine;
+    }
 }
 
 }  // namespace

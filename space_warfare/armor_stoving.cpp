@@ -108,9 +108,10 @@ void limit_stoving(common::Console& con, ImpactorState& s) {
         s.bracing_cm = common::to_float((depth / limit - 1.0) * relative * relative);
         const double bracing = s.bracing_cm;
         if (s.bracing_cm > 0.01f) {
+            const double bracing_pct = divide_or_stop(bracing, th, "Zero armor thickness") * 100.0;
             con.print("     Bracing needed to limit stoving \n");
             con.print("          to specified amount: ");
-            con.printf("%1.0f ", divide_or_stop(bracing, th, "Zero armor thickness") * 100.0);
+            con.printf("%1.0f ", bracing_pct);
             con.print("pct of main armor mass \n\n");
             const double total = th + bracing;
             con.print("     Equivalent total armor thickness, ");

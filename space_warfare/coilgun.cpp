@@ -160,12 +160,13 @@ void print_coilgun_results(common::Console& con, CoilgunValues& v) {
     }
 
     const double velocity = v.velocity_kms;
+    const double average_acceleration =
+        divide_or_stop(velocity, v.elapsed_time_us, "Zero acceleration time") * 102.0;
     con.print("     Maximum acceleration = ");
     print_formatted_number(con, static_cast<double>(v.peak_acceleration) * 102.0, 0, 3);
     con.print(" million g \n");
     con.print("     Average              = ");
-    print_formatted_number(
-        con, divide_or_stop(velocity, v.elapsed_time_us, "Zero acceleration time") * 102.0, 0, 3);
+    print_formatted_number(con, average_acceleration, 0, 3);
     con.print(" million g \n\n");
     con.print("     Acceleration time = ");
     print_formatted_number(con, v.elapsed_time_us, 0, 1);

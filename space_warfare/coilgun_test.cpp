@@ -175,6 +175,7 @@ TEST(Coilgun, LimitsEndInACautionAndTheRepeatQuestion) {
         const ScriptedRun run = run_scripted(run_coilgun_generator, c.script);
         EXPECT_EQ(run.result, 0) << c.name;
         EXPECT_TRUE(prints(run.output, c.before_caution + c.caution + closing)) << c.name;
+        EXPECT_TRUE(cautions_start_lines(run.output)) << c.name;
         EXPECT_EQ(run.errors, c.errors) << c.name;
     }
 }

@@ -10,6 +10,8 @@ namespace space_warfare {
 
 // Raised where a figure would divide by zero or leave its domain at a limit the generator does
 // not replace; the frame prints one caution line and goes straight to the repeat question.
+// The frame prints the caution where the output stands, so a dialogue raises it before it prints
+// the label of the figure that needs it: the caution then starts a line of its own.
 struct FigureNotComputable {
     std::string what;  // e.g. "Zero wavelength"
 };

@@ -47,4 +47,23 @@ inline bool prints(const std::string& output, const std::string& text) {
     return output.find(text) != std::string::npos;
 }
 
+// Every "CAUTION:" of the output stands at the start of a line, after its indent: none is left
+// on the line of a label printed before it.
+inline ::testing::AssertionResult cautions_start_lines(const std::string& output) {
+    for (std::size_t at = output.find("CAUTION:"); at != std::string::npos;
+         at = output.find("CAUTION:", at + 1)) {
+        std::size_t start = at;
+        while (start > 0 && output[start - 1] == ' ') {
+            --start;
+        }
+        if (start > 0 && output[start - 1] != '\n') {
+            const std::size_t line_start = output.rfind('\n', at) + 1;  // npos + 1 is 0
+            return ::testing::AssertionFailure()
+                   << "caution within a line: \""
+                   << output.substr(line_start, output.find('\n', at) - line_start) << "\"";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace space_warfare

@@ -16,6 +16,9 @@ answer 4 1
 answer 4 10
 answer 3 1000
 answer 2 0.5
+# Angles that turn the path away from the armour's face: 200 degrees of impact, 100 of fall.
+answer 2 200
+answer 1 100
 # The coilgun prints one trace line per millimetre of barrel, so a huge barrel length runs for
 # hours by design; random sessions leave that generator to its own tests.
 cap 0 c
