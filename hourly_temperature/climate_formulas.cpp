@@ -47,7 +47,8 @@ std::string_view day_model_limit_caution(const GlobalClimateValues& globals,
     if (climate.day_length_hours < 1) {
         return "     CAUTION: Day of less than 1 hour; no days run \n";
     }
-    // Below these limits the insolation or its fourth roots have no real value.
+    // Beyond the next four the insolation or its fourth roots have no real value, or (the ocean)
+    // the planetary continentality and the polar albedo floor leave their own range.
     if (globals.orbit.star_luminosity <= 0.0f) {
         return "     CAUTION: Luminosity of 0 or less; no days run \n";
     }
